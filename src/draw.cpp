@@ -1,0 +1,53 @@
+#include "draw.h"
+
+#include <SDL/SDL_image.h>
+#include <SDL/SDL_ttf.h>
+
+namespace {
+TTF_Font* gameFont = nullptr;
+constexpr const char* FONT_PATH = "./assets/font/shlop.ttf";
+constexpr int FONT_SIZE = 20;
+} // namespace
+
+SDL_Surface* load_image(std::string path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded)
+        return nullptr;
+    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    // Keyed after the conversion, so the key is compared on screen-format pixels:
+    // on a 5-6-5 screen near-magenta colours vanish too.
+    if (converted)
+        SDL_SetColorKey(converted, SDL_SRCCOLORKEY, SDL_MapRGB(converted->format, 255, 0, 255));
+    return converted;
+}
+
+void drawSprite(SDL_Surface* src, SDL_Surface* dst, int srcX, int srcY, int dstX, int dstY,
+                int width, int height) {
+    SDL_Rect from = {Sint16(srcX), Sint16(srcY), Uint16(width), Uint16(height)};
+    SDL_Rect to = {Sint16(dstX), Sint16(dstY), Uint16(width), Uint16(height)};
+    SDL_UpperBlit(src, &from, dst, &to);
+}
+
+void drawText(SDL_Surface* dst, const char* text, int x, int y, int red, int green, int blue) {
+    if (!gameFont || !text)
+        return;
+    SDL_Color colour = {Uint8(red), Uint8(green), Uint8(blue), 0};
+    SDL_Surface* rendered = TTF_RenderText_Blended(gameFont, text, colour);
+    if (!rendered)
+        return;
+    drawSprite(rendered, dst, 0, 0, x, y, rendered->w, rendered->h);
+    SDL_FreeSurface(rendered);
+}
+
+void fontInit() {
+    TTF_Init();
+    gameFont = TTF_OpenFont(FONT_PATH, FONT_SIZE);
+}
+
+void fontQuit() {
+    if (gameFont)
+        TTF_CloseFont(gameFont);
+    gameFont = nullptr;
+    TTF_Quit();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <SDL/SDL.h>
+#include <string>
+
+// Loads a BMP or PNG into the display format, keyed on magenta; null on failure.
+// The caller owns the surface.
+SDL_Surface* load_image(std::string path);
+
+// Blits a rectangle of src onto dst; the library clips both rectangles.
+void drawSprite(SDL_Surface* src, SDL_Surface* dst, int srcX, int srcY, int dstX, int dstY,
+                int width, int height);
+
+// Draws one line of text in the game font with its top-left corner at (x, y).
+void drawText(SDL_Surface* dst, const char* text, int x, int y, int red, int green, int blue);
+
+void fontInit();
+void fontQuit();

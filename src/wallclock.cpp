@@ -1,0 +1,23 @@
+#include "wallclock.h"
+
+namespace {
+bool pinned = false;
+time_t pinnedSeconds = 0;
+long frameCount = 0;
+constexpr long FRAMES_PER_SECOND = 25;
+} // namespace
+
+time_t wallclockNow() {
+    if (!pinned)
+        return time(nullptr);
+    return pinnedSeconds + frameCount / FRAMES_PER_SECOND;
+}
+
+void wallclockPin(time_t seconds) {
+    pinned = true;
+    pinnedSeconds = seconds;
+}
+
+void wallclockUnpin() { pinned = false; }
+
+void wallclockSetFrame(long frame) { frameCount = frame; }

@@ -1,0 +1,68 @@
+#include "testsupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+SDL_Surface* screen = nullptr;
+std::vector<std::string> tempDirs;
+
+class SdlEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
+        screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, 16, SDL_SWSURFACE);
+        ASSERT_NE(screen, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        SDL_Quit();
+        for (const auto& dir : tempDirs)
+            std::filesystem::remove_all(dir);
+    }
+    static constexpr int SCREEN_W = 320;
+    static constexpr int SCREEN_H = 240;
+};
+
+const auto* registered = ::testing::AddGlobalTestEnvironment(new SdlEnvironment);
+} // namespace
+
+SDL_Surface* testScreen() { return screen; }
+
+std::string makeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "nightcone-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    std::string dir = mkdtemp(buffer.data());
+    tempDirs.push_back(dir);
+    return dir;
+}
+
+std::string writeSolidBmp(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xff0000, 0xff00, 0xff, 0);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
+    SDL_SaveBMP(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+void readPixel(SDL_Surface* surface, int x, int y, Uint8* r, Uint8* g, Uint8* b) {
+    SDL_LockSurface(surface);
+    Uint8* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+    Uint32 value = 0;
+    switch (surface->format->BytesPerPixel) {
+    case 2:
+        value = reinterpret_cast<Uint16*>(row)[x];
+        break;
+    case 4:
+        value = reinterpret_cast<Uint32*>(row)[x];
+        break;
+    default:
+        memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+    }
+    SDL_UnlockSurface(surface);
+    SDL_GetRGB(value, surface->format, r, g, b);
+}
