@@ -1,3 +1,5 @@
+#include "generators.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -6,6 +8,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: assetgen OUTPUT_DIR\n");
         return 2;
     }
-    std::filesystem::create_directories(argv[1]);
-    return 0;
+    std::string dir = argv[1];
+    std::filesystem::create_directories(dir);
+    bool ok = writeImages(dir) && writeFont(dir) && writeSounds(dir) && writeMusic(dir);
+    return ok ? 0 : 1;
 }

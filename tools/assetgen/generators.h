@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// Each writes its share of the game's assets under assetsDir (the folder that
+// becomes build/assets); false, with a message on standard error, on failure.
+bool writeImages(const std::string& assetsDir);
+bool writeFont(const std::string& assetsDir);
+bool writeSounds(const std::string& assetsDir);
+bool writeMusic(const std::string& assetsDir);
