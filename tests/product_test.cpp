@@ -174,3 +174,296 @@ TEST(ProductPriceDeathTest, RefusesProductsOutsideTwoToFivePricedIngredients) {
 }
 
 } // namespace
+
+namespace {
+
+// Random orders, read as shapes: N single cone, D double cone, S scoop, A topping A,
+// B topping B.
+char letterOf(int ingredient) {
+    if (ingredient <= 1)
+        return 'N';
+    if (ingredient <= 3)
+        return 'D';
+    if (ingredient <= 7)
+        return 'S';
+    if (ingredient <= 11)
+        return 'A';
+    if (ingredient <= 15)
+        return 'B';
+    return '?';
+}
+
+std::string shapeOf(const Ingredients& order) {
+    std::string shape;
+    for (int ingredient : order)
+        shape += letterOf(ingredient);
+    return shape;
+}
+
+// The shapes an order of each size may take; each is drawn with equal chance and drawn
+// again until the stand can make it.
+const std::map<int, std::vector<std::string>> SHAPES_BY_SIZE = {
+    {2, {"NS"}}, {3, {"NSA", "NSB", "DSS"}}, {4, {"NSAB", "DSSA", "DSSB"}}, {5, {"DSSAB"}}};
+
+const std::map<char, std::pair<int, int>> LETTER_RANGES = {
+    {'N', {0, 1}}, {'D', {2, 3}}, {'S', {4, 7}}, {'A', {8, 11}}, {'B', {12, 15}}};
+
+// The chance that one draw of the shape can be made with the level's machines.
+double makeableChance(Leveldata& level, const std::string& shape) {
+    double chance = 1.0;
+    for (char letter : shape) {
+        auto [first, last] = LETTER_RANGES.at(letter);
+        int supported = 0;
+        for (int i = first; i <= last; i++)
+            supported +=
+                level.IngredientSupported(level.GetMachineMask(), static_cast<enIngredientType>(i));
+        chance *= double(supported) / (last - first + 1);
+    }
+    return chance;
+}
+
+// The share of orders of each shape the row's weights lead to.
+std::map<std::string, double> expectedShapeShares(Leveldata& level) {
+    std::map<std::string, double> shares;
+    for (int j = 0; j < 4; j++) {
+        int size = std::min(j + 2, level.MachineMaxNumIngredients());
+        double sizeShare = level.GetOrderFromIndex(j)->frequency / 100.0;
+        if (sizeShare == 0)
+            continue;
+        double total = 0;
+        for (const std::string& shape : SHAPES_BY_SIZE.at(size))
+            total += makeableChance(level, shape);
+        for (const std::string& shape : SHAPES_BY_SIZE.at(size))
+            shares[shape] += sizeShare * makeableChance(level, shape) / total;
+    }
+    return shares;
+}
+
+class ProductCreateRandom : public ::testing::TestWithParam<int> {
+  protected:
+    void TearDown() override { wallclockUnpin(); }
+};
+
+TEST_P(ProductCreateRandom, OrdersAreMakeableWellFormedAndWeightedLikeTheRow) {
+    Leveldata level(GetParam());
+    constexpr int SAMPLES = 20000;
+    std::map<std::string, int> counts;
+    for (int second = 0; second < SAMPLES; second++) {
+        wallclockPin(1700000000 + second * 7);
+        Product product;
+        product.CreateRandom(&level);
+        Ingredients order = listOf(product);
+        std::string shape = shapeOf(order);
+        ASSERT_TRUE(SHAPES_BY_SIZE.count(order.size())) << describe(order);
+        const auto& shapes = SHAPES_BY_SIZE.at(order.size());
+        ASSERT_NE(std::find(shapes.begin(), shapes.end(), shape), shapes.end()) << describe(order);
+        EXPECT_LE(static_cast<int>(order.size()), level.MachineMaxNumIngredients());
+        for (int ingredient : order)
+            ASSERT_TRUE(level.IngredientSupported(level.GetMachineMask(),
+                                                  static_cast<enIngredientType>(ingredient)))
+                << describe(order);
+        counts[shape]++;
+    }
+
+    std::map<std::string, double> expected = expectedShapeShares(level);
+    for (const auto& [shape, count] : counts)
+        EXPECT_GT(expected[shape], 0) << shape << " never expected in this row";
+    for (const auto& [shape, share] : expected)
+        EXPECT_NEAR(double(counts[shape]) / SAMPLES, share, 0.015) << shape;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedRows, ProductCreateRandom, ::testing::Range(0, 20),
+                         [](const auto& info) { return "Row" + std::to_string(info.param); });
+
+// The figures the campaign was balanced with.
+TEST(ProductCreateRandomShares, MatchTheDesignedMixOfRowSix) {
+    Leveldata level(6);
+    std::map<std::string, double> shares = expectedShapeShares(level);
+    EXPECT_NEAR(shares["NSA"] / 0.35, 0.6, 1e-9);
+    EXPECT_NEAR(shares["NSB"] / 0.35, 0.4, 1e-9);
+    EXPECT_EQ(shares["DSS"], 0.0);
+}
+
+TEST(ProductCreateRandomRowZero, AlwaysASingleConeWithAPlainScoop) {
+    Leveldata level(0);
+    std::map<Ingredients, int> seen;
+    for (int second = 0; second < 400; second++) {
+        wallclockPin(1000 + second);
+        Product product;
+        product.CreateRandom(&level);
+        seen[listOf(product)]++;
+    }
+    wallclockUnpin();
+    EXPECT_EQ(seen.size(), 4u);
+    for (const auto& [order, count] : seen) {
+        EXPECT_TRUE(order == Ingredients({0, 4}) || order == Ingredients({0, 5}) ||
+                    order == Ingredients({1, 4}) || order == Ingredients({1, 5}))
+            << describe(order);
+        EXPECT_GT(count, 50) << describe(order);
+    }
+}
+
+// Orders are seeded from the clock on every call, so a pinned clock repeats them and a
+// recorded run plays back the same customers.
+TEST(ProductCreateRandomSeeding, SameSecondGivesTheSameOrder) {
+    Leveldata level(16);
+    wallclockPin(123456);
+    Product first, second;
+    first.CreateRandom(&level);
+    rand();
+    second.CreateRandom(&level);
+    EXPECT_EQ(listOf(first), listOf(second));
+
+    std::map<Ingredients, int> seen;
+    for (int s = 0; s < 50; s++) {
+        wallclockPin(200000 + s);
+        Product product;
+        product.CreateRandom(&level);
+        seen[listOf(product)]++;
+    }
+    wallclockUnpin();
+    EXPECT_GT(seen.size(), 10u);
+}
+
+// Where a shape landed and how wide its bitmap is.
+struct Placed {
+    int x;
+    int y;
+    int width;
+    bool operator==(const Placed& other) const {
+        return x == other.x && y == other.y && width == other.width;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Placed& placed) {
+    return out << "(" << placed.x << ", " << placed.y << ", w" << placed.width << ")";
+}
+
+// Products are drawn from a fixture of known bitmaps: ingredient i is 10 + i pixels wide,
+// its wide variant 40 + i, so a sprite's width tells which file it shows.
+class ProductLayout : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testScreen();
+        previousDir = std::filesystem::current_path();
+        std::string dir = makeTempDir();
+        std::filesystem::create_directories(dir + "/assets/osd");
+        std::filesystem::current_path(dir);
+        for (int i = 0; i < INGREDIENT__COUNT; i++) {
+            // The extras share one file: the first of them names it.
+            if (!std::filesystem::exists(ingredientGetBitmaps(false)[i]))
+                writeSolidBmp(ingredientGetBitmaps(false)[i], 10 + i, 8, 200, 10 * i, 0);
+            if (ingredientGetBitmaps(true)[i] != ingredientGetBitmaps(false)[i])
+                writeSolidBmp(ingredientGetBitmaps(true)[i], 40 + i, 8, 0, 10 * i, 200);
+        }
+        for (int i = 0; i < PRODUCT_NUM_SHAPES; i++) {
+            owned[i] = std::make_unique<Sprite>();
+            shapes[i] = owned[i].get();
+        }
+    }
+    void TearDown() override { std::filesystem::current_path(previousDir); }
+
+    std::vector<Placed> visibleShapes() {
+        std::vector<Placed> placed;
+        for (Sprite* sprite : shapes)
+            if (sprite->visible)
+                placed.push_back({sprite->x, sprite->y, sprite->bitmap ? sprite->bitmap->w : 0});
+        return placed;
+    }
+
+    void layOut(const Ingredients& ingredients, int x, int y) {
+        Product product = make(ingredients);
+        testing::internal::CaptureStdout();
+        product.SetShapes(shapes, x, y);
+        testing::internal::GetCapturedStdout();
+    }
+
+    std::filesystem::path previousDir;
+    std::unique_ptr<Sprite> owned[PRODUCT_NUM_SHAPES];
+    Sprite* shapes[PRODUCT_NUM_SHAPES];
+};
+
+TEST_F(ProductLayout, StacksASingleConeOnTheCentreLine) {
+    layOut({0, 4, 8, 12, 16}, 100, 200);
+    EXPECT_EQ(visibleShapes(),
+              (std::vector<Placed>{
+                  {100, 200, 10}, {100, 188, 14}, {100, 183, 18}, {100, 178, 22}, {100, 176, 26}}));
+    EXPECT_FALSE(shapes[5]->visible);
+}
+
+// The scoops of a double cone sit side by side, and what lies on both uses the wide bitmaps.
+TEST_F(ProductLayout, PutsDoubleConeScoopsSideBySideUnderWideToppings) {
+    layOut({2, 4, 5, 8, 12}, 160, 157);
+    EXPECT_EQ(visibleShapes(),
+              (std::vector<Placed>{
+                  {160, 157, 12}, {154, 145, 14}, {166, 145, 15}, {160, 140, 48}, {160, 135, 22}}));
+}
+
+TEST_F(ProductLayout, SecondDoubleConeIsFlatter) {
+    layOut({3, 6, 7, 9, 12, 16}, 50, 100);
+    EXPECT_EQ(
+        visibleShapes(),
+        (std::vector<Placed>{
+            {50, 100, 13}, {44, 96, 16}, {56, 96, 17}, {50, 91, 49}, {50, 86, 22}, {50, 84, 26}}));
+}
+
+TEST_F(ProductLayout, HidesShapesLeftOverFromABiggerProduct) {
+    layOut({0, 4, 8, 12, 16}, 100, 200);
+    layOut({1}, 30, 40);
+    EXPECT_EQ(visibleShapes(), (std::vector<Placed>{{30, 40, 11}}));
+}
+
+TEST_F(ProductLayout, DrawsTheStackWhereThePlayerSeesIt) {
+    for (Sprite* sprite : shapes)
+        sprite->setAlignment(SPRITE_ALIGN_BOTTOM_CENTER);
+    layOut({0, 4}, 100, 200);
+    SDL_Surface* screen = testScreen();
+    SDL_FillRect(screen, nullptr, 0);
+    for (Sprite* sprite : shapes)
+        sprite->draw(screen);
+    // Green tells the ingredient apart: 10 per ingredient number (to the 16-bit screen's
+    // precision).
+    Uint8 r, g, b;
+    readPixel(screen, 100, 199, &r, &g, &b); // the cone's bottom row
+    EXPECT_GT(r, 150);
+    EXPECT_NEAR(g, 0, 4);
+    readPixel(screen, 100, 187, &r, &g, &b); // the scoop's bottom row, 12 pixels up
+    EXPECT_NEAR(g, 40, 4);
+    readPixel(screen, 100, 179, &r, &g, &b); // above the scoop
+    EXPECT_EQ(r, 0);
+}
+
+TEST_F(ProductLayout, TracesTheLayoutSteps) {
+    Product product = make({0});
+    testing::internal::CaptureStdout();
+    product.SetShapes(shapes, 10, 10);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "going to set product shapes in Product::SetShapes()...\n"
+              "asserted, number of ingredients: 1\n"
+              "in the for loop...\n"
+              "setting product shape position...\n"
+              "setting shape resource...\n"
+              "after first for loop...\n"
+              "end of Product::setShapes()\n");
+}
+
+// Order icons form a centred row, 13 pixels apart, always with the normal bitmaps.
+TEST_F(ProductLayout, CentresOrderIconsInARow) {
+    make({2, 4, 5, 8, 12}).SetOrderShapes(shapes, 100, 50);
+    EXPECT_EQ(visibleShapes(),
+              (std::vector<Placed>{
+                  {68, 50, 12}, {81, 50, 14}, {94, 50, 15}, {107, 50, 18}, {120, 50, 22}}));
+
+    make({0, 4, 8}).SetOrderShapes(shapes, 100, 50);
+    EXPECT_EQ(visibleShapes(), (std::vector<Placed>{{81, 50, 10}, {94, 50, 14}, {107, 50, 18}}));
+    for (int k = 3; k < PRODUCT_NUM_SHAPES; k++)
+        EXPECT_FALSE(shapes[k]->visible) << k;
+}
+
+TEST_F(ProductLayout, EmptyOrderHidesEveryIcon) {
+    make({0, 4, 8}).SetOrderShapes(shapes, 100, 50);
+    Product().SetOrderShapes(shapes, 100, 50);
+    EXPECT_TRUE(visibleShapes().empty());
+}
+
+} // namespace
