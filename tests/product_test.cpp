@@ -467,3 +467,15 @@ TEST_F(ProductLayout, EmptyOrderHidesEveryIcon) {
 }
 
 } // namespace
+
+namespace {
+
+// Owners hand over exactly six sprites; a longer product must not write past them.
+TEST(ProductLayoutDeathTest, RefusesMoreIngredientsThanShapes) {
+    Product product = make({2, 4, 5, 8, 12, 16, 16});
+    Sprite* shapes[PRODUCT_NUM_SHAPES] = {};
+    EXPECT_DEATH(product.SetShapes(shapes, 0, 0), "numIngredients <= PRODUCT_NUM_SHAPES");
+    EXPECT_DEATH(product.SetOrderShapes(shapes, 0, 0), "numIngredients <= PRODUCT_NUM_SHAPES");
+}
+
+} // namespace
