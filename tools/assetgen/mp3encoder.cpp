@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int BIT_RATE_KBPS = 64;
+constexpr int BIT_RATE_KBPS = 96;
 
 // What counts as silent for the tail a loop hands to the decoder's delay.
 constexpr int SILENT_TAIL_LEVEL = 64;

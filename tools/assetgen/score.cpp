@@ -4,11 +4,14 @@
 #include "voicerecord.h"
 
 #include <cmath>
-#include <numeric>
 
 namespace {
 
 using PatternTable = std::map<std::string, const Record*>;
+
+long stepStart(const Song& song, long step) {
+    return std::lround(step * song.samplesPerStep);
+}
 
 struct SongHeader {
     double tempo = 120.0;
@@ -139,20 +142,21 @@ Song loadSong(const std::string& path, long loopQuantum) {
     }
 
     song.loops = header.loops;
-    const double exactStep = SAMPLE_RATE * 60.0 / (header.tempo * header.stepsPerBeat);
-    song.samplesPerStep = std::lround(exactStep);
+    song.samplesPerStep = SAMPLE_RATE * 60.0 / (header.tempo * header.stepsPerBeat);
     if (song.loops) {
-        const long unit = loopQuantum / std::gcd(song.steps, loopQuantum);
-        song.samplesPerStep = std::max(1L, std::lround(exactStep / unit)) * unit;
-        if (std::abs(song.samplesPerStep - exactStep) > exactStep * 0.03)
-            throw SourceError(path + ": the loop cannot keep its tempo; make it a whole " +
-                              "number of bars");
+        const double quanta = song.steps * song.samplesPerStep / loopQuantum;
+        const long oddQuanta = 2 * std::lround((quanta - 1.0) / 2.0) + 1;
+        song.samplesPerStep = static_cast<double>(oddQuanta * loopQuantum) / song.steps;
     }
     return song;
 }
 
+long songLoopSamples(const Song& song) {
+    return stepStart(song, song.steps);
+}
+
 std::vector<float> renderSong(const Song& song) {
-    const long loopSamples = song.steps * song.samplesPerStep;
+    const long loopSamples = songLoopSamples(song);
     std::vector<Voice> voices;
     long end = loopSamples;
     for (const NoteEvent& note : song.notes) {
@@ -165,10 +169,10 @@ std::vector<float> renderSong(const Song& song) {
             voice.sustain = std::max(0.0, held / SAMPLE_RATE - voice.attack);
         }
         voices.push_back(voice);
-        end = std::max(end, note.step * song.samplesPerStep + voiceSamples(voice));
+        end = std::max(end, stepStart(song, note.step) + voiceSamples(voice));
     }
     std::vector<float> mix(song.loops ? loopSamples : end, 0.0f);
     for (size_t i = 0; i < voices.size(); i++)
-        addVoice(mix, song.notes[i].step * song.samplesPerStep, voices[i], song.loops);
+        addVoice(mix, stepStart(song, song.notes[i].step), voices[i], song.loops);
     return mix;
 }

@@ -31,16 +31,17 @@ struct NoteEvent {
 
 struct Song {
     bool loops = true;
-    long samplesPerStep = 0;
+    double samplesPerStep = 0.0; // step n starts at sample round(n * samplesPerStep)
     long steps = 0;
     std::map<std::string, Instrument> instruments;
     std::vector<NoteEvent> notes;
 };
 
-// A looping song's length is made a whole number of loopQuantum samples by nudging the
-// tempo slightly, so the loop can be encoded sample-exact.
+// A looping song's length is made an odd multiple of loopQuantum samples by nudging the
+// tempo a hair, so the loop can be encoded sample-exact.
 Song loadSong(const std::string& path, long loopQuantum);
 
 // A looping song renders to exactly one cycle, with the tails of its last notes wrapped
 // round into its start; a song played once renders until its last note has died away.
+long songLoopSamples(const Song& song);
 std::vector<float> renderSong(const Song& song);

@@ -37,6 +37,9 @@ std::filesystem::path sfxDir(const std::string& assetsDir) {
 }
 
 void writeSong(const std::filesystem::path& source, const std::filesystem::path& target) {
+    // An odd number of frames: the mixer pads a buffer with silence when a stream ends
+    // right on the edge of its 1024-sample buffer, and with an odd count that happens
+    // only every sixteenth time round instead of every fourth or every time.
     const Song song = loadSong(source.string(), MP3_FRAME_SAMPLES);
     const std::vector<float> samples = renderSong(song);
     float peak = 0.0f;
