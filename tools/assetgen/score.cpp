@@ -17,7 +17,8 @@ struct SongHeader {
     double tempo = 120.0;
     double stepsPerBeat = 4.0;
     bool loops = true;
-    const RecordLine* order = nullptr;
+    std::vector<std::string> order; // "order" may run over several lines
+    std::string orderWhere;
 };
 
 SongHeader readHeader(const Record& record) {
@@ -30,12 +31,14 @@ SongHeader readHeader(const Record& record) {
         else if (line.key == "loop" && line.words.size() == 1 &&
                  (line.words[0] == "yes" || line.words[0] == "no"))
             header.loops = line.words[0] == "yes";
-        else if (line.key == "order")
-            header.order = &line;
+        else if (line.key == "order") {
+            header.order.insert(header.order.end(), line.words.begin(), line.words.end());
+            header.orderWhere = line.where;
+        }
         else
             throw SourceError(line.where + ": [song] takes tempo, steps, loop yes|no and order");
     }
-    if (header.order == nullptr || header.order->words.empty())
+    if (header.order.empty())
         throw SourceError(record.where + ": the song needs an order of patterns");
     if (header.tempo < 30.0 || header.tempo > 300.0 || header.stepsPerBeat < 1.0)
         throw SourceError(record.where + ": tempo must be 30 to 300 and steps at least 1");
@@ -123,13 +126,13 @@ Song loadSong(const std::string& path, long loopQuantum) {
     const SongHeader header = readHeader(*songRecord);
 
     // "A&beat" plays the patterns together, from the same step.
-    for (const std::string& entry : header.order->words) {
+    for (const std::string& entry : header.order) {
         long length = -1;
         for (const std::string& part : splitStack(entry)) {
-            const auto [name, transpose] = splitOrderEntry(part, header.order->where);
+            const auto [name, transpose] = splitOrderEntry(part, header.orderWhere);
             const auto found = patterns.find(name);
             if (found == patterns.end())
-                throw SourceError(header.order->where + ": no [pattern " + name + "]");
+                throw SourceError(header.orderWhere + ": no [pattern " + name + "]");
             for (const RecordLine& line : found->second->lines) {
                 const long lineLength = addLine(song, line, song.steps, transpose);
                 if (length >= 0 && lineLength != length)

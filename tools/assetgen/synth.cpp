@@ -97,8 +97,10 @@ void addVoice(std::vector<float>& mix, long start, const Voice& voice, bool wrap
         double sample = 0.0;
         switch (voice.wave) {
         case Wave::Square:
+            // Less the pulse's mean, so a narrow pulse adds no offset to the mix.
             sample = (phase < voice.duty ? 1.0 : -1.0) + polyBlep(phase, step) -
-                     polyBlep(std::fmod(phase + 1.0 - voice.duty, 1.0), step);
+                     polyBlep(std::fmod(phase + 1.0 - voice.duty, 1.0), step) -
+                     (2.0 * voice.duty - 1.0);
             break;
         case Wave::Saw:
             sample = 2.0 * phase - 1.0 - polyBlep(phase, step);
