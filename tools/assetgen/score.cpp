@@ -34,8 +34,7 @@ SongHeader readHeader(const Record& record) {
         else if (line.key == "order") {
             header.order.insert(header.order.end(), line.words.begin(), line.words.end());
             header.orderWhere = line.where;
-        }
-        else
+        } else
             throw SourceError(line.where + ": [song] takes tempo, steps, loop yes|no and order");
     }
     if (header.order.empty())
@@ -144,6 +143,8 @@ Song loadSong(const std::string& path, long loopQuantum) {
         song.steps += std::max(length, 0L);
     }
 
+    if (song.steps == 0)
+        throw SourceError(header.orderWhere + ": the patterns hold no steps");
     song.loops = header.loops;
     song.samplesPerStep = SAMPLE_RATE * 60.0 / (header.tempo * header.stepsPerBeat);
     if (song.loops) {

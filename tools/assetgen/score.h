@@ -3,12 +3,13 @@
 // The game's tunes as note lists (data/music/*.txt), rendered by the synthesizer.
 //
 // A [song] block sets "tempo" (beats a minute), "steps" (steps a beat), "loop yes|no"
-// and "order" (the patterns in playing order, over one or more lines; "B+5" plays pattern B five semitones up,
-// "B&beat" plays patterns B and beat together).
+// and "order": the patterns in playing order, over one or more lines; "B+5" plays
+// pattern B five semitones up, "B&beat" plays patterns B and beat together.
 // An [instrument name] block holds voice lines plus "gate" (the share of a note held
-// before its decay). A [pattern name] block has one line per voice: the instrument's
-// name, then one word a step: a note such as "C4", "x" for the instrument's own pitch
-// (drums), "-" to hold the note before, "." for silence; "|" is only for the eye.
+// before its decay).
+// A [pattern name] block has one line a voice: the instrument's name, then one word a
+// step: a note such as "C4", "x" for the instrument's own pitch (drums), "-" to hold the
+// note before, "." for silence; "|" is only for the eye.
 
 #include "synth.h"
 
