@@ -1,4 +1,83 @@
-#include "generators.h"
+// The game's sound effects and music, from the sources under data/sfx and data/music.
 
-bool writeSounds(const std::string&) { return true; }
-bool writeMusic(const std::string&) { return true; }
+#include "generators.h"
+#include "mp3encoder.h"
+#include "score.h"
+#include "sfx.h"
+#include "wavwriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+// The sources sit beside this file; the generator runs from the build tree.
+const std::filesystem::path DATA_DIR = std::filesystem::path(__FILE__).parent_path() / "data";
+
+// Each music slot of the sound player has its own tune.
+const char* const SONGS[] = {"music_world0", "music_world1", "music_world2",
+                             "music_world3", "music_title",  "music_failed"};
+
+void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error(path.string() + ": cannot be written");
+}
+
+std::filesystem::path sfxDir(const std::string& assetsDir) {
+    std::filesystem::path dir = std::filesystem::path(assetsDir) / "sfx";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void writeSong(const std::filesystem::path& source, const std::filesystem::path& target) {
+    // An odd number of frames: the mixer pads a buffer with silence when a stream ends
+    // right on the edge of its 1024-sample buffer, and with an odd count that happens
+    // only every sixteenth time round instead of every fourth or every time.
+    const Song song = loadSong(source.string(), MP3_FRAME_SAMPLES);
+    const std::vector<float> samples = renderSong(song);
+    float peak = 0.0f;
+    for (float sample : samples)
+        peak = std::max(peak, std::fabs(sample));
+    if (peak > 1.0f)
+        throw std::runtime_error(source.string() + ": the mix clips (peak " + std::to_string(peak) +
+                                 "); turn the instruments down");
+    try {
+        writeFile(target, encodeMp3(toPcm16(samples), song.loops));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(source.string() + ": " + error.what());
+    }
+}
+
+} // namespace
+
+bool writeSounds(const std::string& assetsDir) {
+    try {
+        const std::filesystem::path dir = sfxDir(assetsDir);
+        for (const Effect& effect : loadEffects((DATA_DIR / "sfx" / "effects.txt").string()))
+            writeFile(dir / (effect.name + ".wav"), wavBytes(toPcm16(renderEffect(effect.voice))));
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "assetgen: sound effects: %s\n", error.what());
+        return false;
+    }
+}
+
+bool writeMusic(const std::string& assetsDir) {
+    try {
+        const std::filesystem::path dir = sfxDir(assetsDir);
+        for (const char* name : SONGS)
+            writeSong(DATA_DIR / "music" / (std::string(name) + ".txt"),
+                      dir / (std::string(name) + ".mp3"));
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "assetgen: music: %s\n", error.what());
+        return false;
+    }
+}

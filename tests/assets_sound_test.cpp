@@ -1,0 +1,295 @@
+// The generated sound effects and music: present after the build, in the formats the mixer
+// loads, clean at their edges, loopable without a gap, and the same on every run.
+
+#include "testsupport.h"
+
+// The generator's synthesizer and note-list reader are not a library of their own; the
+// loop checks compile them in to render the tunes exactly as the generator does.
+#include "../tools/assetgen/recordfile.cpp"
+#include "../tools/assetgen/score.cpp"
+#include "../tools/assetgen/sfx.cpp"
+#include "../tools/assetgen/synth.cpp"
+#include "../tools/assetgen/voicerecord.cpp"
+
+#include <SDL/SDL_mixer.h>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string SFX_DIR = "./assets/sfx/";
+const std::string MUSIC_SOURCES = std::string(NIGHTCONE_SOURCE_DIR) + "/tools/assetgen/data/music/";
+
+// What the mixer's MP3 decoder (libmad) puts in front of every stream, and the samples in
+// one MPEG-2 layer III frame: the generator relies on both to loop without a gap.
+constexpr long DECODER_DELAY = 1105;
+constexpr long FRAME_SAMPLES_MPEG2 = 576;
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t littleEndian(const std::vector<std::uint8_t>& bytes, size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; i--)
+        value = value << 8 | bytes.at(at + i);
+    return value;
+}
+
+struct WavInfo {
+    unsigned format = 0, channels = 0, rate = 0, bits = 0;
+    std::vector<std::int16_t> samples;
+};
+
+// Walks the RIFF chunks; fields stay 0 when a chunk is missing.
+WavInfo readWav(const std::vector<std::uint8_t>& bytes) {
+    WavInfo info;
+    if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
+        std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE")
+        return info;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string tag(bytes.begin() + at, bytes.begin() + at + 4);
+        const size_t size = littleEndian(bytes, at + 4, 4);
+        const size_t body = at + 8;
+        if (body + size > bytes.size())
+            break;
+        if (tag == "fmt ") {
+            info.format = littleEndian(bytes, body, 2);
+            info.channels = littleEndian(bytes, body + 2, 2);
+            info.rate = littleEndian(bytes, body + 4, 4);
+            info.bits = littleEndian(bytes, body + 14, 2);
+        } else if (tag == "data") {
+            for (size_t i = body; i + 1 < body + size; i += 2)
+                info.samples.push_back(static_cast<std::int16_t>(littleEndian(bytes, i, 2)));
+        }
+        at = body + size + (size & 1);
+    }
+    return info;
+}
+
+struct Mp3Info {
+    long frames = 0;
+    long samples = 0;
+    bool allLayerThree = true;
+    bool endsOnFrame = false; // the frames cover the file exactly: no tag, no junk
+};
+
+Mp3Info readMp3(const std::vector<std::uint8_t>& bytes) {
+    static const int kbpsMpeg1[] = {0,   32,  40,  48,  56,  64,  80, 96,
+                                    112, 128, 160, 192, 224, 256, 320};
+    static const int kbpsMpeg2[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static const int rateMpeg1[] = {44100, 48000, 32000};
+    Mp3Info info;
+    size_t at = 0;
+    while (at + 4 <= bytes.size()) {
+        const bool sync = bytes[at] == 0xff && (bytes[at + 1] & 0xe0) == 0xe0;
+        const int version = (bytes[at + 1] >> 3) & 3; // 3 MPEG-1, 2 MPEG-2
+        const int layer = (bytes[at + 1] >> 1) & 3;   // 1 is layer III
+        const int rateIndex = bytes[at + 2] >> 4;
+        const int freqIndex = (bytes[at + 2] >> 2) & 3;
+        if (!sync || (version != 3 && version != 2) || rateIndex == 0 || rateIndex == 15 ||
+            freqIndex == 3)
+            break;
+        info.allLayerThree = info.allLayerThree && layer == 1;
+        const bool mpeg1 = version == 3;
+        const int rate = mpeg1 ? rateMpeg1[freqIndex] : rateMpeg1[freqIndex] / 2;
+        const int kbps = mpeg1 ? kbpsMpeg1[rateIndex] : kbpsMpeg2[rateIndex];
+        const int perFrame = mpeg1 ? 1152 : 576;
+        at += perFrame / 8 * 1000 * kbps / rate + ((bytes[at + 2] >> 1) & 1);
+        info.frames++;
+        info.samples += perFrame;
+    }
+    info.endsOnFrame = at == bytes.size();
+    return info;
+}
+
+int peakOf(const std::vector<std::int16_t>& samples, size_t from, size_t to) {
+    int peak = 0;
+    for (size_t i = from; i < to && i < samples.size(); i++)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    return peak;
+}
+
+// The mixer, opened as the game opens it (22050 Hz, 16-bit, mono), on the dummy driver.
+class SoundAssets : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        testScreen(); // SDL itself is started with the shared screen
+        mixerOpen = Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) == 0;
+    }
+    static void TearDownTestSuite() {
+        if (mixerOpen)
+            Mix_CloseAudio();
+    }
+    void SetUp() override { ASSERT_TRUE(mixerOpen) << Mix_GetError(); }
+    static bool mixerOpen;
+};
+bool SoundAssets::mixerOpen = false;
+
+// The fourteen effects of the sound player's table.
+const char* const EFFECTS[] = {
+    "sfx_pickup_product",      "sfx_product_cooked1",    "sfx_wrong",      "sfx_customer_leaves",
+    "sfx_machine_activated",   "sfx_served_correctly",   "sfx_take_order", "sfx_time_out",
+    "sfx_goal_before_timeout", "sfx_machine_ui_appears", "sfx_popup",      "sfx_product_cooked2",
+    "sfx_served_wrong",        "sfx_take_order_shorter"};
+
+class EffectFile : public SoundAssets, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EffectFile, LoadsInTheMixer) {
+    const std::string path = SFX_DIR + GetParam() + ".wav";
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    ASSERT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
+    Mix_FreeChunk(chunk);
+}
+
+// The mixer's own format, so nothing is converted at load time; short, and without a click
+// at either end (the first and last samples at silence, the first and last millisecond low).
+TEST_P(EffectFile, IsShortCleanMonoPcmAtTheMixerRate) {
+    const WavInfo wav = readWav(fileBytes(SFX_DIR + GetParam() + ".wav"));
+    EXPECT_EQ(wav.format, 1u);
+    EXPECT_EQ(wav.channels, 1u);
+    EXPECT_EQ(wav.rate, 22050u);
+    EXPECT_EQ(wav.bits, 16u);
+    const double seconds = wav.samples.size() / 22050.0;
+    EXPECT_GE(seconds, 0.05);
+    EXPECT_LE(seconds, 1.5);
+    ASSERT_GT(wav.samples.size(), 100u);
+    const size_t size = wav.samples.size();
+    const size_t millisecond = 22;
+    EXPECT_LE(peakOf(wav.samples, 0, 1), 328);
+    EXPECT_LE(peakOf(wav.samples, size - 1, size), 328);
+    EXPECT_LE(peakOf(wav.samples, 0, millisecond), 3277);
+    EXPECT_LE(peakOf(wav.samples, size - millisecond, size), 3277);
+    EXPECT_GE(peakOf(wav.samples, 0, size), 3277) << "an effect nobody can hear";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEffects, EffectFile, ::testing::ValuesIn(EFFECTS),
+                         [](const auto& info) { return std::string(info.param); });
+
+struct TuneCase {
+    const char* name;
+    bool loops;
+    double shortestSeconds;
+    double longestSeconds;
+};
+
+// The six music slots: four world themes of at least 30 s, the title theme, and the
+// short level-failed tune that plays once.
+const TuneCase TUNES[] = {{"music_world0", true, 30.0, 90.0}, {"music_world1", true, 30.0, 90.0},
+                          {"music_world2", true, 30.0, 90.0}, {"music_world3", true, 30.0, 90.0},
+                          {"music_title", true, 10.0, 90.0},  {"music_failed", false, 1.0, 8.0}};
+
+class TuneFile : public SoundAssets, public ::testing::WithParamInterface<TuneCase> {};
+
+TEST_P(TuneFile, LoadsInTheMixer) {
+    const std::string path = SFX_DIR + GetParam().name + ".mp3";
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    ASSERT_NE(music, nullptr) << path << ": " << Mix_GetError();
+    Mix_FreeMusic(music);
+}
+
+TEST_P(TuneFile, IsAnMp3LayerThreeStreamOfItsLength) {
+    const Mp3Info mp3 = readMp3(fileBytes(SFX_DIR + GetParam().name + ".mp3"));
+    EXPECT_GT(mp3.frames, 0);
+    EXPECT_TRUE(mp3.allLayerThree);
+    EXPECT_TRUE(mp3.endsOnFrame) << "something other than MPEG frames in the file";
+    const double seconds = mp3.samples / 22050.0;
+    EXPECT_GE(seconds, GetParam().shortestSeconds);
+    EXPECT_LE(seconds, GetParam().longestSeconds);
+}
+
+// A loop decodes to exactly one cycle of the tune: the decoder's silent start stands in
+// for the cycle's silent end, so the seam is sample-exact and at one level on both sides.
+// The frame count is odd so the stream's end rarely meets the edge of a mixer buffer.
+TEST_P(TuneFile, LoopsWithoutAGapOrAClick) {
+    const Song song = loadSong(MUSIC_SOURCES + GetParam().name + ".txt", FRAME_SAMPLES_MPEG2);
+    ASSERT_EQ(song.loops, GetParam().loops);
+    const std::vector<std::int16_t> cycle = toPcm16(renderSong(song));
+    const Mp3Info mp3 = readMp3(fileBytes(SFX_DIR + GetParam().name + ".mp3"));
+    const size_t size = cycle.size();
+    if (!song.loops) {
+        EXPECT_LE(peakOf(cycle, size - 110, size), 64) << "the tune stops short of silence";
+        return;
+    }
+    EXPECT_EQ(mp3.samples, static_cast<long>(size));
+    EXPECT_EQ(mp3.frames % 2, 1);
+    EXPECT_LE(peakOf(cycle, size - DECODER_DELAY, size), 64);
+    EXPECT_LE(std::abs(cycle.front() - cycle.back()), 64);
+    EXPECT_GE(peakOf(cycle, 0, size), 8000) << "a tune nobody can hear";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTunes, TuneFile, ::testing::ValuesIn(TUNES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Same sources, same bytes: two fresh runs of the generator agree with each other and
+// with the build's own assets.
+TEST(SoundAssetsGenerator, WritesIdenticalFilesOnEveryRun) {
+    const std::string generator = std::string(NIGHTCONE_BUILD_DIR) + "/tools/assetgen/assetgen";
+    const std::string first = makeTempDir(), second = makeTempDir();
+    ASSERT_EQ(std::system((generator + " " + first + " >/dev/null").c_str()), 0);
+    ASSERT_EQ(std::system((generator + " " + second + " >/dev/null").c_str()), 0);
+    std::vector<std::string> names;
+    for (const char* effect : EFFECTS)
+        names.push_back(std::string(effect) + ".wav");
+    for (const TuneCase& tune : TUNES)
+        names.push_back(std::string(tune.name) + ".mp3");
+    for (const std::string& name : names) {
+        const auto bytes = fileBytes(first + "/sfx/" + name);
+        EXPECT_FALSE(bytes.empty()) << name;
+        EXPECT_EQ(bytes, fileBytes(second + "/sfx/" + name)) << name;
+        EXPECT_EQ(bytes, fileBytes(SFX_DIR + name)) << name;
+    }
+}
+
+struct BadSourceCase {
+    const char* label;
+    const char* text;
+    bool isSong;
+    const char* message; // after "file:line: "
+};
+
+// A mistake in a source names its file and line instead of making a broken sound.
+const BadSourceCase BAD_SOURCES[] = {
+    {"UnknownEffectKey", "[effect beep]\nwave square\nloudness 3\n", false,
+     ":3: unknown key 'loudness'"},
+    {"EffectTooLong", "[effect drone]\nsustain 2\n", false, "outside 0.05 to 1.5 s"},
+    {"UnknownWave", "[effect beep]\nwave triangle\n", false, ":2: wave must be"},
+    {"NotANote", "[song]\norder A\n[instrument i]\n[pattern A]\ni C4 H2\n", true,
+     ":5: 'H2' is not a note"},
+    {"UnevenLines", "[song]\norder A\n[instrument i]\n[pattern A]\ni C4 -\ni C4\n", true,
+     ":6: 1 steps where A has 2"},
+    {"HoldWithoutNote", "[song]\norder A\n[instrument i]\n[pattern A]\ni - C4\n", true,
+     ":5: '-' holds nothing"},
+    {"MissingPattern", "[song]\norder A B\n[instrument i]\n[pattern A]\ni C4\n", true,
+     "no [pattern B]"},
+};
+
+class BadSoundSource : public ::testing::TestWithParam<BadSourceCase> {};
+
+TEST_P(BadSoundSource, IsReportedWithFileAndLine) {
+    const std::string path = makeTempDir() + "/source.txt";
+    std::ofstream(path) << GetParam().text;
+    try {
+        if (GetParam().isSong)
+            loadSong(path, FRAME_SAMPLES_MPEG2);
+        else
+            loadEffects(path);
+        FAIL() << "accepted";
+    } catch (const SourceError& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, BadSoundSource, ::testing::ValuesIn(BAD_SOURCES),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
