@@ -18,6 +18,7 @@ void paintWidgets(Pictures& out);
 void paintCustomers(Pictures& out);
 void paintMachines(Pictures& out);
 void paintStand(Pictures& out);
+// Last: the title, splash and credits show pieces painted by the others.
 void paintScreens(Pictures& out);
 
 // Every picture the game loads, in a fixed order.

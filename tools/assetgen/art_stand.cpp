@@ -338,10 +338,10 @@ Canvas seller(bool facingLeft, bool holding) {
     if (holding) {
         // the back arm raised to the upper left corner, palm up under the product
         Canvas arm(w, h);
-        arm.line(cx - 6, 16, 2, 3, 'r');
-        arm.line(cx - 5, 16, 3, 3, 'r');
-        arm.line(cx - 6, 17, 2, 4, 'r');
-        arm.fill(0, 0, 5, 3, 's');
+        arm.line(cx - 6, 16, 3, 4, 'r');
+        arm.line(cx - 5, 16, 4, 4, 'r');
+        arm.line(cx - 6, 17, 3, 5, 'r');
+        arm.fill(1, 1, 5, 3, 's');
         body.paste(arm, 0, 0);
     }
     body.outline('k');

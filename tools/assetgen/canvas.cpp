@@ -248,3 +248,11 @@ Canvas Canvas::solid(char ink) const {
                 out.set(x, y, ink);
     return out;
 }
+
+Canvas Canvas::scaled(int factor) const {
+    Canvas out(w * factor, h * factor);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x)
+            out.set(x, y, at(x / factor, y / factor));
+    return out;
+}

@@ -42,6 +42,8 @@ class Canvas {
     void outline(char ink);
     void recolour(char from, char to);
     Canvas mirrored() const;
+    // Every pixel blown up to a square of factor by factor.
+    Canvas scaled(int factor) const;
     // The smallest canvas holding every drawn pixel.
     Canvas trimmed() const;
     // The silhouette in one ink with every enclosed gap filled: what lies inside the outline.

@@ -9,12 +9,12 @@
 
 Pictures allPictures() {
     Pictures pictures;
-    paintScreens(pictures);
     paintStand(pictures);
     paintCustomers(pictures);
     paintMachines(pictures);
     paintWidgets(pictures);
     paintIngredients(pictures);
+    paintScreens(pictures);
     return pictures;
 }
 
