@@ -13,10 +13,11 @@ void letters(Canvas& c, const std::string& text, int size, int x, int y, char in
     Canvas word = lettering(text, size, ink).trimmed();
     Canvas outlined(word.width() + 2, word.height() + 2);
     outlined.paste(word, 1, 1);
-    outlined.outline('k');
+    // small letters keep their counters open: a shadow only, no outline
+    if (size >= 20)
+        outlined.outline('k');
     int left = centred ? x - outlined.width() / 2 : x;
-    Canvas drop = outlined.solid(shadow);
-    c.paste(drop, left + 1, y + 2);
+    c.paste(outlined.solid(shadow), left + 1, y + (size >= 20 ? 2 : 1));
     c.paste(outlined, left, y);
 }
 
@@ -90,9 +91,9 @@ void standAtNight(Canvas& c, const Pictures& p, int x, int y) {
     }
     c.fill(x + 4, y + 16, 152, 4, 'R');
     // the roof sign
-    c.fill(x + 70, y, 3, 16, 'k');
-    c.fill(x + 88, y, 3, 16, 'k');
-    c.paste(bigCone(p, 2), x + 56, y - 50);
+    c.fill(x + 74, y + 8, 2, 8, 'k');
+    c.fill(x + 84, y + 8, 2, 8, 'k');
+    c.paste(bigCone(p, 1), x + 68, y - 22);
     // wheels
     c.ellipse(x + 36, y + 124, 9, 9, 'k');
     c.ellipse(x + 36, y + 124, 6, 6, 'G');

@@ -308,40 +308,45 @@ Canvas seller(bool facingLeft, bool holding) {
     const int w = holding ? 26 : 22, h = 38, cx = w / 2;
     Canvas body(w, h);
     // legs and shoes
-    body.fill(cx - 5, 28, 4, 8, 'b');
-    body.fill(cx + 1, 28, 4, 8, 'b');
-    body.fill(cx - 6, 35, 5, 3, 'k');
-    body.fill(cx + 1, 35, 5, 3, 'k');
-    // shirt with stripes, apron
+    body.fill(cx - 5, 28, 4, 7, 'b');
+    body.fill(cx + 1, 28, 4, 7, 'b');
+    body.fill(cx - 7, 34, 6, 3, 'k');
+    body.fill(cx + 1, 34, 5, 3, 'k');
+    // striped shirt and the apron tied at the back
     body.roundRect(cx - 7, 14, 14, 16, 3, 'w');
     for (int x = cx - 6; x < cx + 7; x += 3)
         body.fill(x, 15, 1, 14, 'r');
-    body.fill(cx - 5, 19, 10, 11, 'e');
-    body.fill(cx - 5, 19, 10, 1, 'E');
-    body.fill(cx - 6, 27, 12, 1, 'E');
-    // head: hair at the back, face turned to the left, ear
-    body.ellipse(cx, 8.5, 6.5, 6.5, 's');
-    body.ellipse(cx + 2, 8, 5, 6, 'T');
-    body.fill(cx - 6, 10, 3, 3, 's');
+    body.fill(cx - 7, 22, 14, 2, 'e');
+    body.fill(cx + 2, 24, 3, 4, 'e');
+    body.fill(cx - 6, 28, 12, 2, 'b');
+    // head: the face turned left, hair at the back, an ear
+    body.ellipse(cx, 8.5, 6, 6, 's');
+    body.ellipse(cx + 2.5, 8, 4.5, 5.5, 'T');
+    body.fill(cx - 1, 3, 6, 2, 'T');
+    body.set(cx + 1, 9, 's');
+    body.set(cx + 1, 10, 'S');
     body.set(cx - 4, 8, 'k');
+    body.set(cx - 7, 10, 's');
     body.set(cx - 3, 12, 'S');
-    body.set(cx + 1, 9, 'S');
-    // paper hat with a red band
-    body.fill(cx - 6, 1, 12, 4, 'w');
+    body.fill(cx - 1, 13, 4, 2, 's');
+    // paper hat with a red band, tipped forward
+    body.polygon({{cx - 7.0, 5}, {cx + 6.0, 5}, {cx + 5.0, 0}, {cx - 5.0, 1}}, 'w');
     body.fill(cx - 6, 3, 12, 1, 'r');
-    body.fill(cx - 4, 0, 8, 1, 'w');
-    // the resting arm in front
-    body.roundRect(cx - 3, 16, 4, 11, 2, 'r');
-    body.fill(cx - 3, 25, 4, 3, 's');
+    // the arm on the near side: short sleeve, bare forearm
+    body.roundRect(cx - 9, 15, 4, 6, 1, 'w');
+    body.fill(cx - 9, 16, 4, 1, 'r');
+    body.roundRect(cx - 9, 20, 3, 7, 1, 's');
     if (!facingLeft)
         body = body.mirrored();
     if (holding) {
         // the back arm raised to the upper left corner, palm up under the product
         Canvas arm(w, h);
-        arm.line(cx - 6, 16, 3, 4, 'r');
-        arm.line(cx - 5, 16, 4, 4, 'r');
-        arm.line(cx - 6, 17, 3, 5, 'r');
-        arm.fill(1, 1, 5, 3, 's');
+        for (int k = 0; k < 3; ++k)
+            arm.line(cx - 5 + k % 2, 16 + k / 2, 4 + k % 2, 4 + k / 2, 's');
+        arm.roundRect(cx - 7, 14, 4, 5, 1, 'w');
+        arm.fill(cx - 7, 15, 4, 1, 'r');
+        arm.fill(1, 2, 6, 2, 's');
+        arm.fill(2, 1, 3, 1, 's');
         body.paste(arm, 0, 0);
     }
     body.outline('k');

@@ -6,31 +6,38 @@
 
 namespace {
 
-// A pie clock filling clockwise from twelve in eight steps; the full one turns green.
+// A little alarm clock whose face fills clockwise from twelve in eight steps, in a blue that
+// no ice cream has (it sits right behind the product); when full it turns mint with a tick.
 Canvas timer(int step) {
     const double pi = 3.14159265358979;
     Canvas c(13, 13);
-    c.ellipse(6.5, 6.5, 6.5, 6.5, 'k');
-    c.ellipse(6.5, 6.5, 5.5, 5.5, 'e');
-    char pie = step == 8 ? 'l' : 'o';
+    c.ellipse(2.5, 2.5, 2.5, 2.5, 'r');
+    c.ellipse(10.5, 2.5, 2.5, 2.5, 'r');
+    c.fill(2, 11, 2, 2, 'k');
+    c.fill(9, 11, 2, 2, 'k');
+    c.ellipse(6.5, 7, 6, 6, 'k');
+    c.ellipse(6.5, 7, 5, 5, 'w');
+    bool done = step == 8;
     for (int y = 0; y < 13; ++y)
         for (int x = 0; x < 13; ++x) {
-            double dx = x + 0.5 - 6.5, dy = y + 0.5 - 6.5;
-            if (dx * dx + dy * dy > 5.5 * 5.5 || c.at(x, y) != 'e')
+            double dx = x + 0.5 - 6.5, dy = y + 0.5 - 7;
+            if (c.at(x, y) != 'w')
                 continue;
             double angle = std::atan2(dx, -dy);
             if (angle < 0)
                 angle += 2 * pi;
-            if (angle < step / 8.0 * 2 * pi - 1e-9)
-                c.set(x, y, pie);
+            if (done)
+                c.set(x, y, 'm');
+            else if (angle < step / 8.0 * 2 * pi - 1e-9 && dx * dx + dy * dy < 16)
+                c.set(x, y, 'c');
         }
-    for (auto tick : {std::pair{6, 1}, std::pair{11, 6}, std::pair{6, 11}, std::pair{1, 6}})
-        if (c.at(tick.first, tick.second) == 'e')
-            c.set(tick.first, tick.second, 'G');
-    double hand = step / 8.0 * 2 * pi;
-    c.line(6, 6, 6 + int(std::lround(std::sin(hand) * 4)), 6 - int(std::lround(std::cos(hand) * 4)),
-           'k');
-    c.set(3, 3, 'w');
+    if (done) {
+        c.stamp({"....k", "...k.", "k.k..", ".k..."}, 4, 5);
+    } else {
+        double hand = step / 8.0 * 2 * pi;
+        c.line(6, 7, 6 + int(std::lround(std::sin(hand) * 3)),
+               7 - int(std::lround(std::cos(hand) * 3)), 'k');
+    }
     return c;
 }
 

@@ -205,9 +205,13 @@ bool writeContactSheet(const Pictures& pictures, const std::string& path) {
         int x, y;
     };
     std::vector<Cell> cells;
+    TTF_Font* font = TTF_OpenFont(GAME_FONT_SOURCE, 14);
     int x = gap, y = gap, rowHeight = 0;
     for (const Picture& p : pictures) {
-        int w = std::max(p.canvas.width() * 2, 90), h = p.canvas.height() * 2 + label;
+        int labelWidth = 0;
+        if (font)
+            TTF_SizeText(font, p.path.substr(p.path.find('/') + 1).c_str(), &labelWidth, nullptr);
+        int w = std::max(p.canvas.width() * 2, labelWidth), h = p.canvas.height() * 2 + label;
         if (x + w > sheetWidth) {
             x = gap;
             y += rowHeight + gap;
@@ -220,7 +224,6 @@ bool writeContactSheet(const Pictures& pictures, const std::string& path) {
     SurfacePtr sheet(SDL_CreateRGBSurface(SDL_SWSURFACE, sheetWidth, y + rowHeight + gap, 32,
                                           0xFF0000, 0xFF00, 0xFF, 0));
     SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, 72, 70, 80));
-    TTF_Font* font = TTF_OpenFont(GAME_FONT_SOURCE, 14);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Canvas& c = pictures[i].canvas;
         for (int py = 0; py < c.height(); ++py)
