@@ -8,3 +8,6 @@ bool writeImages(const std::string& assetsDir);
 bool writeFont(const std::string& assetsDir);
 bool writeSounds(const std::string& assetsDir);
 bool writeMusic(const std::string& assetsDir);
+
+// Pictures for looking at the art: a contact sheet of every image and mock game scenes.
+bool writeReview(const std::string& reviewDir);
