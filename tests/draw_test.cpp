@@ -39,6 +39,10 @@ struct KeyCase {
     bool transparent;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DrawColourKey : public Draw, public ::testing::WithParamInterface<KeyCase> {};
 
 // Art marks see-through pixels magenta; on the 16-bit screen the key is compared after the

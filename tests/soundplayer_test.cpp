@@ -127,6 +127,10 @@ struct VolumeCase {
     int expected;
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SoundplayerVolume : public SoundplayerTest,
                           public ::testing::WithParamInterface<VolumeCase> {};
 
