@@ -63,6 +63,8 @@ TEST_F(SoundplayerTest, MissingFilesAreReportedAndCostOnlyThemselves) {
     player->playSound(SFX_WRONG);
     err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.rfind("Unable to play the WAV file: ", 0), 0u) << err;
+    player->changeVolume(20);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 84);
 
     ScopedWorkingDir inDir(dir);
     testing::internal::CaptureStderr();
