@@ -1,0 +1,62 @@
+#pragma once
+
+// Sound effects and music. The loaded sounds live at file level in soundplayer.cpp,
+// shared by every instance (the game makes one).
+
+// Sound effect numbers, named after their file stems.
+enum SoundEffect {
+    SFX_PICKUP_PRODUCT = 0,
+    SFX_PRODUCT_COOKED1 = 1,
+    SFX_WRONG = 2,
+    SFX_CUSTOMER_LEAVES = 3,
+    SFX_MACHINE_ACTIVATED = 4,
+    SFX_SERVED_CORRECTLY = 5,
+    SFX_TAKE_ORDER = 6,
+    SFX_TIME_OUT = 7,
+    SFX_GOAL_BEFORE_TIMEOUT = 8,
+    SFX_MACHINE_UI_APPEARS = 9,
+    SFX_POPUP = 10,
+    SFX_PRODUCT_COOKED2 = 11,
+    SFX_SERVED_WRONG = 12,
+    SFX_TAKE_ORDER_SHORTER = 13,
+    SFX__COUNT = 14,
+};
+
+// Music slots: 0..3 one per group of five levels, then the title and the level-failed tune.
+enum MusicSlot {
+    MUSIC_WORLD_0 = 0,
+    MUSIC_WORLD_1 = 1,
+    MUSIC_WORLD_2 = 2,
+    MUSIC_WORLD_3 = 3,
+    MUSIC_TITLE = 4,
+    MUSIC_FAILED = 5,
+    MUSIC__COUNT = 6,
+};
+
+// Passed to the mixer as the loop count.
+enum enRepeatMusic {
+    REPEAT_MUSIC_FOREVER = -1,
+    REPEAT_MUSIC_ONCE = 1,
+};
+
+constexpr int SOUND_VOLUME_START = 64;
+constexpr int SOUND_VOLUME_MAX = 128;
+
+class Soundplayer {
+  public:
+    // Needs the audio device open. Loads every effect and starts the title music looping.
+    Soundplayer();
+    virtual ~Soundplayer();
+    Soundplayer(const Soundplayer&) = delete;
+    Soundplayer& operator=(const Soundplayer&) = delete;
+
+    // Plays an effect once on the first free channel.
+    void playSound(int effect);
+    // Loads the slot's track anew and starts it; a track that fails to load leaves the old one
+    // playing.
+    void setMusic(int slot, enRepeatMusic repeat);
+    // Effects and music share one volume, clamped to 0..128.
+    void changeVolume(int step);
+
+    int volume = SOUND_VOLUME_START;
+};
