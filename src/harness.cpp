@@ -1,0 +1,67 @@
+#include "harness.h"
+
+#include "wallclock.h"
+
+#include <cstdio>
+#include <utility>
+
+Harness::Harness(const Options& options, std::vector<ScriptEvent> script)
+    : options(options), script(std::move(script)) {}
+
+Harness::~Harness() = default;
+
+void Harness::start() {
+    if (options.clock)
+        wallclockPin(static_cast<time_t>(*options.clock));
+    wallclockSetFrame(0);
+}
+
+void Harness::beginFrame(long frame) {
+    wallclockSetFrame(frame);
+    for (; nextEvent < script.size() && script[nextEvent].frame <= frame; nextEvent++) {
+        if (SDL_PushEvent(&script[nextEvent].event) != 0)
+            fprintf(stderr, "Script event of frame %ld dropped: the event queue is full\n", frame);
+    }
+}
+
+void Harness::frameDrawn(long frame, SDL_Surface* screen) {
+    for (const Screenshot& shot : options.screenshots) {
+        if (shot.frame == frame && SDL_SaveBMP(screen, shot.path.c_str()) != 0)
+            fprintf(stderr, "Unable to save screenshot %s: %s\n", shot.path.c_str(),
+                    SDL_GetError());
+    }
+}
+
+bool Harness::finished(long framesRun) const {
+    return options.frames && framesRun >= *options.frames;
+}
+
+std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* argv,
+                                                int& exitStatus) {
+    OptionsResult parsed = optionsParse(argc, argv);
+    switch (parsed.outcome) {
+    case OPTIONS_HELP:
+        fputs(optionsUsage().c_str(), stdout);
+        exitStatus = 0;
+        return nullptr;
+    case OPTIONS_VERSION:
+        fputs(optionsVersion().c_str(), stdout);
+        exitStatus = 0;
+        return nullptr;
+    case OPTIONS_ERROR:
+        fprintf(stderr, "nightcone: %s\n%s", parsed.error.c_str(), optionsUsage().c_str());
+        exitStatus = 2;
+        return nullptr;
+    case OPTIONS_RUN:
+        break;
+    }
+    std::vector<ScriptEvent> script;
+    std::string error;
+    if (!parsed.options.scriptPath.empty() &&
+        !inputscriptRead(parsed.options.scriptPath, script, error)) {
+        fprintf(stderr, "nightcone: %s\n", error.c_str());
+        exitStatus = 2;
+        return nullptr;
+    }
+    return std::make_unique<Harness>(parsed.options, std::move(script));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gametypes.h"
+
+#include <SDL/SDL.h>
+
+// One frame's input as the screens see it: one key and the pointer.
+struct FrameInput {
+    GameKey key = GAME_KEY_NONE;
+    int mouseX = -1;
+    int mouseY = -1;
+    bool mouseDown = false;
+    bool mouseClicked = false;
+};
+
+// What an event asks of the shell beyond the frame's input.
+enum InputRequest {
+    INPUT_REQUEST_NONE,
+    INPUT_REQUEST_VOLUME_UP,
+    INPUT_REQUEST_VOLUME_DOWN,
+    INPUT_REQUEST_CLOSE,
+};
+
+// The key and the click belong to one frame; the pointer position and button carry over.
+void inputStartFrame(FrameInput& input);
+
+// Folds one SDL event into the frame's input. The last mapped key of a frame wins.
+InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event);

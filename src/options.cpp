@@ -1,0 +1,132 @@
+#include "options.h"
+
+#include "decimal.h"
+
+#include <climits>
+
+#ifndef NIGHTCONE_VERSION
+#define NIGHTCONE_VERSION "unknown"
+#endif
+
+namespace {
+constexpr long long MAX_FRAME = LONG_MAX;
+// The last second of the year 9999: far enough, and the frames added to it cannot overflow.
+constexpr long long MAX_CLOCK_SECONDS = 253402300799LL;
+
+bool parseFrame(const std::string& text, long& frame) {
+    long long value = 0;
+    if (!decimalParse(text, 0, MAX_FRAME, value))
+        return false;
+    frame = static_cast<long>(value);
+    return true;
+}
+
+bool parseScreenshot(const std::string& text, Screenshot& shot) {
+    size_t colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 == text.size())
+        return false;
+    shot.path = text.substr(colon + 1);
+    return parseFrame(text.substr(0, colon), shot.frame);
+}
+
+// Applies an option that takes a value; false when the value is bad.
+bool applyValue(const std::string& name, const std::string& value, Options& options) {
+    if (name == "--script") {
+        options.scriptPath = value;
+        return !value.empty();
+    }
+    if (name == "--frames") {
+        long frames = 0;
+        if (!parseFrame(value, frames))
+            return false;
+        options.frames = frames;
+        return true;
+    }
+    if (name == "--screenshot") {
+        Screenshot shot;
+        if (!parseScreenshot(value, shot))
+            return false;
+        options.screenshots.push_back(shot);
+        return true;
+    }
+    if (name == "--clock") {
+        long long seconds = 0;
+        if (!decimalParse(value, 0, MAX_CLOCK_SECONDS, seconds))
+            return false;
+        options.clock = seconds;
+        return true;
+    }
+    return false;
+}
+
+bool takesValue(const std::string& name) {
+    return name == "--script" || name == "--frames" || name == "--screenshot" || name == "--clock";
+}
+
+OptionsResult failure(const std::string& error) {
+    OptionsResult result;
+    result.outcome = OPTIONS_ERROR;
+    result.error = error;
+    return result;
+}
+} // namespace
+
+OptionsResult optionsParse(int argc, const char* const* argv) {
+    OptionsResult result;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        std::string name = arg;
+        std::optional<std::string> value;
+        size_t equals = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            name = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+        }
+
+        if (name == "--help" || name == "-h") {
+            result.outcome = OPTIONS_HELP;
+            return result;
+        }
+        if (name == "--version") {
+            result.outcome = OPTIONS_VERSION;
+            return result;
+        }
+        if (name == "--fast" && !value) {
+            result.options.fast = true;
+            continue;
+        }
+        if (!takesValue(name))
+            return failure("unknown option '" + arg + "'");
+        if (!value) {
+            if (i + 1 >= argc)
+                return failure("option '" + name + "' needs a value");
+            value = argv[++i];
+        }
+        if (!applyValue(name, *value, result.options))
+            return failure("bad value '" + *value + "' for option '" + name + "'");
+    }
+    return result;
+}
+
+std::string optionsUsage() {
+    return "Usage: nightcone [OPTION]...\n"
+           "Run a night shift at the ice-cream stand. Without options the game starts as usual.\n"
+           "\n"
+           "  --script FILE            replay input events from FILE, one a line:\n"
+           "                           FRAME key|keyup NAME, FRAME motion X Y,\n"
+           "                           FRAME press, FRAME release, FRAME quit\n"
+           "                           (NAME: up down left right escape lctrl backspace tab,\n"
+           "                           or a decimal key code)\n"
+           "  --fast                   never wait: no splash pause, no frame pacing\n"
+           "  --frames N               stop after N frames, as if the credits were confirmed\n"
+           "  --screenshot FRAME:PATH  save the screen as a BMP after FRAME is drawn "
+           "(repeatable)\n"
+           "  --clock SECONDS          pin the clock that seeds the random numbers to SECONDS\n"
+           "                           plus the frames run so far divided by 25\n"
+           "  --help                   show this help and exit\n"
+           "  --version                show the version and exit\n";
+}
+
+std::string optionsVersion() {
+    return std::string("nightcone ") + NIGHTCONE_VERSION + "\n";
+}

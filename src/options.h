@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A screen to save as a BMP after its frame has been drawn.
+struct Screenshot {
+    long frame;
+    std::string path;
+};
+
+// The command line. Without options the game runs as a player starts it; the rest drives it
+// headless for tests.
+struct Options {
+    std::string scriptPath;              // --script: input events to replay, empty for none
+    bool fast = false;                   // --fast: never wait, neither splash nor pacing
+    std::optional<long> frames;          // --frames: stop after this many loop frames
+    std::vector<Screenshot> screenshots; // --screenshot FRAME:PATH, repeatable
+    std::optional<long long> clock;      // --clock: the wall clock's pinned seconds
+};
+
+enum OptionsOutcome {
+    OPTIONS_RUN,
+    OPTIONS_HELP,
+    OPTIONS_VERSION,
+    OPTIONS_ERROR,
+};
+
+struct OptionsResult {
+    OptionsOutcome outcome = OPTIONS_RUN;
+    Options options;
+    std::string error; // for OPTIONS_ERROR: what was wrong, naming the option
+};
+
+OptionsResult optionsParse(int argc, const char* const* argv);
+
+std::string optionsUsage();
+std::string optionsVersion();

@@ -1,0 +1,132 @@
+#include "e2erun.h"
+
+#include "testassets.h"
+#include "testsupport.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> gameEnvironment() {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; entry++) {
+        std::string setting = *entry;
+        if (setting.rfind("SDL_VIDEODRIVER=", 0) != 0 && setting.rfind("SDL_AUDIODRIVER=", 0) != 0)
+            env.push_back(setting);
+    }
+    env.push_back("SDL_VIDEODRIVER=dummy");
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    return env;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& s : strings)
+        pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+int statusOf(int waitStatus) {
+    if (WIFEXITED(waitStatus))
+        return WEXITSTATUS(waitStatus);
+    if (WIFSIGNALED(waitStatus))
+        return 128 + WTERMSIG(waitStatus);
+    return -1;
+}
+} // namespace
+
+E2eRun::E2eRun(std::string workDir) : workDir(std::move(workDir)) {}
+
+E2eRun::~E2eRun() = default;
+
+E2eRun E2eRun::withTestAssets() {
+    E2eRun run(makeTempDir());
+    writeShellAssets(run.workDir);
+    return run;
+}
+
+E2eRun E2eRun::inEmptyDir() {
+    return E2eRun(makeTempDir());
+}
+
+E2eRun E2eRun::inBuildDir() {
+    return E2eRun(NIGHTCONE_BUILD_DIR);
+}
+
+std::string E2eRun::path(const std::string& relative) const {
+    return workDir + "/" + relative;
+}
+
+std::string E2eRun::writeScript(const std::string& text, const std::string& name) const {
+    std::string scriptPath = makeTempDir() + "/" + name;
+    std::ofstream(scriptPath) << text;
+    return scriptPath;
+}
+
+E2eResult E2eRun::run(const std::vector<std::string>& args, int timeoutSeconds) const {
+    std::string outPath = makeTempDir() + "/out";
+    std::string errPath = outPath + "-err";
+    std::vector<std::string> argStrings = {NIGHTCONE_BINARY};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<std::string> envStrings = gameEnvironment();
+    std::vector<char*> argv = pointersTo(argStrings);
+    std::vector<char*> envp = pointersTo(envStrings);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    E2eResult result;
+    pid_t pid = 0;
+    int spawnError = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawnError != 0) {
+        result.err = std::string("cannot start ") + argv[0] + ": " + strerror(spawnError);
+        return result;
+    }
+
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    int waitStatus = 0;
+    while (waitpid(pid, &waitStatus, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            result.timedOut = true;
+            kill(pid, SIGKILL);
+            waitpid(pid, &waitStatus, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    result.exitStatus = statusOf(waitStatus);
+    result.out = readWhole(outPath);
+    result.err = readWhole(errPath);
+    return result;
+}
+
+E2eResult E2eRun::runScript(const std::string& script,
+                            const std::vector<std::string>& extra) const {
+    std::vector<std::string> args = {"--fast", "--script", writeScript(script)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run(args);
+}

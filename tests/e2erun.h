@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs the real game binary headless (dummy video and audio) in a working directory of the
+// test's choice, and collects what a player and a tester would see of it.
+
+struct E2eResult {
+    int exitStatus = -1; // the process's exit status; 128 + signal when killed
+    bool timedOut = false;
+    std::string out;
+    std::string err;
+};
+
+class E2eRun {
+  public:
+    // The game runs in workDir, so "./assets/..." means workDir/assets.
+    explicit E2eRun(std::string workDir);
+    virtual ~E2eRun();
+
+    // A fresh temporary folder with the small test assets of the shell and the popups.
+    static E2eRun withTestAssets();
+    // An empty temporary folder; the test lays out what it needs.
+    static E2eRun inEmptyDir();
+    // The build folder, with the game's own generated assets.
+    static E2eRun inBuildDir();
+
+    // A path inside the working directory.
+    std::string path(const std::string& relative) const;
+    // Writes an input script into a temporary folder of its own; returns its path.
+    std::string writeScript(const std::string& text, const std::string& name = "script.txt") const;
+    // Runs the binary with args; kills it after timeoutSeconds.
+    E2eResult run(const std::vector<std::string>& args, int timeoutSeconds = 60) const;
+    // run() with --fast and --script of the given script text, plus extra args.
+    E2eResult runScript(const std::string& script,
+                        const std::vector<std::string>& extra = {}) const;
+
+    std::string workDir;
+};
