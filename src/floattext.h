@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-enum enFloatTextType {
+// Stored as an int, so that a corrupt value can be reported rather than trusted.
+enum enFloatTextType : int {
     FLOAT_TEXT_STILL = 0,
     FLOAT_TEXT_RISE = 1,
     // Rises and drifts left and right: 7 steps left, then 5 right, per 12 steps up.

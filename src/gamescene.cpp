@@ -7,8 +7,9 @@ Place* selectedPlace = nullptr;
 
 namespace {
 
-// The stand's places. Neighbours may be the place itself, where a key leads nowhere.
-const Place placeTable[placesCount] = {
+// The stand's places, for the whole run. Neighbours may be the place itself, where a key leads
+// nowhere.
+Place placeRecords[placesCount] = {
     // left right up down  actor x, y  player x, y  facing
     {11, 1, 0, 8, 70, 82, 112, 148, 0, nullptr},   // customer
     {0, 2, 1, 1, 126, 82, 154, 148, 0, nullptr},   // customer
@@ -48,8 +49,8 @@ int placeIndex(const Place* pPlace) {
 void buildPlaces() {
     if (!places.empty())
         return;
-    for (const Place& row : placeTable)
-        places.push_back(new Place(row));
+    for (Place& record : placeRecords)
+        places.push_back(&record);
 }
 
 bool placeIsSelectable(const Place* pPlace) {
