@@ -25,10 +25,6 @@ struct stPlace {
 typedef stPlace Place;
 
 constexpr int placesCount = 12;
-// Customers come to the counter places 0 to 3; place 10 always holds a cone machine.
-constexpr int PLACE_FIRST_CUSTOMER = 0;
-constexpr int PLACE_LAST_CUSTOMER = 3;
-constexpr int PLACE_FALLBACK = 10;
 
 // The scene's shared state: the places in index order, and the selected one.
 extern std::vector<Place*> places;

@@ -6,10 +6,11 @@
 #include <cstdio>
 
 namespace {
-char moneyText[32];
-char moneyGoalText[32];
-char timeText[32];
-char timeEndText[32];
+constexpr size_t TEXT_SIZE = 32;
+char moneyText[TEXT_SIZE];
+char moneyGoalText[TEXT_SIZE];
+char timeText[TEXT_SIZE];
+char timeEndText[TEXT_SIZE];
 int moneyBlinkDuration = 0;
 int timerBlinkDuration = 0;
 
@@ -46,7 +47,7 @@ const HudText hudTexts[] = {
 void formatClock(char* text, int hour, int minute) {
     CHECK(hour >= 0 && hour <= 23);
     CHECK(minute >= 0 && minute <= 59);
-    snprintf(text, sizeof moneyText, "%02d:%02d", hour, minute);
+    snprintf(text, TEXT_SIZE, "%02d:%02d", hour, minute);
 }
 
 // A blink starts with a flash and then alternates phase by phase until it runs out.
@@ -76,11 +77,11 @@ void Hud::Reset() {
 }
 
 void Hud::SetMoney(int money) {
-    snprintf(moneyText, sizeof moneyText, "%d", money);
+    snprintf(moneyText, TEXT_SIZE, "%d", money);
 }
 
 void Hud::SetMoneyGoal(int goal) {
-    snprintf(moneyGoalText, sizeof moneyGoalText, "%d", goal);
+    snprintf(moneyGoalText, TEXT_SIZE, "%d", goal);
 }
 
 void Hud::SetTime(int hour, int minute) {
