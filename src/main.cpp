@@ -17,6 +17,8 @@
 #include <SDL/SDL_mixer.h>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace {
 constexpr int LAST_LEVEL = 19;
@@ -45,7 +47,7 @@ void drawImage(SDL_Surface* image, int x, int y) {
         drawSprite(image, screen, 0, 0, x, y, image->w, image->h);
 }
 
-void wait(Uint32 milliseconds, bool fast) {
+void waitUnlessFast(Uint32 milliseconds, bool fast) {
     if (!fast)
         SDL_Delay(milliseconds);
 }
@@ -54,12 +56,12 @@ void showSplash(bool fast) {
     SDL_Surface* splash = load_image("./assets/bg/splash.png");
     drawImage(splash, 0, 0);
     displayPresent();
-    wait(SPLASH_MILLISECONDS, fast);
+    waitUnlessFast(SPLASH_MILLISECONDS, fast);
     if (splash)
         SDL_FreeSurface(splash);
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     displayPresent();
-    wait(SPLASH_BLACK_MILLISECONDS, fast);
+    waitUnlessFast(SPLASH_BLACK_MILLISECONDS, fast);
 }
 
 // Returns 0 when the loop can run, else main's result.

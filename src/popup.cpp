@@ -5,7 +5,6 @@
 
 #include <cassert>
 #include <cstdio>
-#include <memory>
 
 namespace {
 constexpr int LINE_SIZE = 100;
@@ -23,7 +22,7 @@ char popupLine3[LINE_SIZE] = "";
 const char* popupFooter = "";
 SDL_Surface* popupBitmap = nullptr;
 SDL_Surface* creditsBitmap = nullptr;
-std::unique_ptr<Sprite> arrowSprite;
+Sprite* arrowSprite = nullptr;
 int menuCursor = 0;
 
 struct TextPosition {
@@ -86,20 +85,21 @@ void freeBitmap(SDL_Surface*& bitmap) {
 }
 } // namespace
 
+// The texts and images live at file level, so only one popup may exist at a time.
 Popup::Popup(SDL_Surface* screen, int, int) : screen(screen) {
-    freeBitmap(popupBitmap);
-    freeBitmap(creditsBitmap);
+    assert(arrowSprite == nullptr);
     popupBitmap = load_image("./assets/osd/popup.bmp");
     creditsBitmap = load_image("./assets/bg/credits.bmp");
-    arrowSprite = std::make_unique<Sprite>("./assets/osd/popup_arrowright.bmp", SPRITE_ALIGN_CENTER,
-                                           menuX, menuY[0]);
+    arrowSprite =
+        new Sprite("./assets/osd/popup_arrowright.bmp", SPRITE_ALIGN_CENTER, menuX, menuY[0]);
 }
 
 // The game keeps its one popup until the process ends; releasing here only matters to tests.
 Popup::~Popup() {
     freeBitmap(popupBitmap);
     freeBitmap(creditsBitmap);
-    arrowSprite.reset();
+    delete arrowSprite;
+    arrowSprite = nullptr;
 }
 
 void Popup::SetText(PopupText text) {

@@ -97,6 +97,14 @@ Rgb pixelAt(SDL_Surface* surface, int x, int y) {
     return {r, g, b};
 }
 
+Rgb onScreen(Rgb colour) {
+    SDL_PixelFormat* format = testScreen()->format;
+    Uint8 r, g, b;
+    SDL_GetRGB(SDL_MapRGB(format, Uint8(colour.r), Uint8(colour.g), Uint8(colour.b)), format, &r,
+               &g, &b);
+    return {r, g, b};
+}
+
 Rgb bmpPixel(const std::string& path, int x, int y) {
     SDL_Surface* image = SDL_LoadBMP(path.c_str());
     if (!image) {

@@ -15,7 +15,7 @@ struct Rgb {
 // Lets test failures show a colour as (r, g, b).
 void PrintTo(const Rgb& colour, std::ostream* out);
 
-// Every component is exact on a 5-6-5 screen, so a drawn picture reads back unchanged.
+// Every component fits a 5-6-5 pixel exactly, so a screenshot file shows it unchanged.
 namespace testcolour {
 constexpr Rgb BLACK{0, 0, 0};
 constexpr Rgb INTRO{16, 16, 80};
@@ -47,6 +47,8 @@ void writeSilentMp3(const std::string& path, int milliseconds);
 void testFontInit();
 
 Rgb pixelAt(SDL_Surface* surface, int x, int y);
+// A colour as pixelAt reads it back from the test screen, which fills the low bits it lacks.
+Rgb onScreen(Rgb colour);
 // A pixel of a BMP file; fails the test when the file cannot be read.
 Rgb bmpPixel(const std::string& path, int x, int y);
 

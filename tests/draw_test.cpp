@@ -1,0 +1,123 @@
+#include "draw.h"
+#include "testassets.h"
+#include "testsupport.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+class Draw : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        screen = testScreen();
+        floor = onScreen({0, 80, 248});
+        red = onScreen({248, 0, 0});
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, floor.r, floor.g, floor.b));
+    }
+    SDL_Surface* loadFlat(int w, int h, Rgb colour) {
+        std::string path = dir + "/image.bmp";
+        writeFlatBmp(path, w, h, colour);
+        SDL_Surface* image = load_image(path);
+        EXPECT_NE(image, nullptr);
+        return image;
+    }
+    std::vector<Uint8> pixels() {
+        const Uint8* start = static_cast<const Uint8*>(screen->pixels);
+        return std::vector<Uint8>(start, start + screen->pitch * screen->h);
+    }
+    SDL_Surface* screen = nullptr;
+    std::string dir = makeTempDir();
+    Rgb floor{};
+    Rgb red{};
+};
+
+struct KeyCase {
+    const char* name;
+    Rgb colour;
+    bool transparent;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DrawColourKey : public Draw, public ::testing::WithParamInterface<KeyCase> {};
+
+// Art marks see-through pixels magenta; on the 16-bit screen the key is compared after the
+// conversion, so colours that reduce to magenta vanish too.
+TEST_P(DrawColourKey, MagentaAndItsNearTwinsOnTheScreenAreTransparent) {
+    SDL_Surface* image = loadFlat(8, 8, GetParam().colour);
+    ASSERT_NE(image, nullptr);
+    drawSprite(image, screen, 0, 0, 10, 10, 8, 8);
+    SDL_FreeSurface(image);
+    Rgb seen = pixelAt(screen, 12, 12);
+    if (GetParam().transparent)
+        EXPECT_EQ(seen, floor);
+    else
+        EXPECT_FALSE(seen == floor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, DrawColourKey,
+                         ::testing::Values(KeyCase{"Magenta", {255, 0, 255}, true},
+                                           KeyCase{"NearMagenta", {250, 2, 250}, true},
+                                           KeyCase{"LessRed", {240, 0, 255}, false},
+                                           KeyCase{"Red", {255, 0, 0}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Draw, LoadImageKeysTheConvertedSurfaceOnMagenta) {
+    SDL_Surface* image = loadFlat(4, 4, red);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->format->BitsPerPixel, screen->format->BitsPerPixel);
+    EXPECT_EQ(image->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL), Uint32(SDL_SRCCOLORKEY));
+    EXPECT_EQ(image->format->colorkey, SDL_MapRGB(image->format, 255, 0, 255));
+    SDL_FreeSurface(image);
+}
+
+TEST_F(Draw, LoadImageOfAMissingFileIsNull) {
+    EXPECT_EQ(load_image(dir + "/nothing.bmp"), nullptr);
+}
+
+TEST_F(Draw, WidthBeyondTheSourceCopiesOnlyWhatTheSourceHas) {
+    SDL_Surface* image = loadFlat(10, 10, red);
+    drawSprite(image, screen, 0, 0, 50, 50, 40, 40);
+    SDL_FreeSurface(image);
+    EXPECT_EQ(pixelAt(screen, 59, 59), red);
+    EXPECT_EQ(pixelAt(screen, 60, 59), floor);
+    EXPECT_EQ(pixelAt(screen, 59, 60), floor);
+}
+
+TEST_F(Draw, NegativeCoordinatesClipAtTheScreenEdge) {
+    SDL_Surface* image = loadFlat(10, 10, red);
+    drawSprite(image, screen, 0, 0, -5, -5, 10, 10);
+    SDL_FreeSurface(image);
+    EXPECT_EQ(pixelAt(screen, 0, 0), red);
+    EXPECT_EQ(pixelAt(screen, 4, 4), red);
+    EXPECT_EQ(pixelAt(screen, 5, 5), floor);
+}
+
+TEST_F(Draw, NullSourceDrawsNothing) {
+    std::vector<Uint8> before = pixels();
+    drawSprite(nullptr, screen, 0, 0, 0, 0, 10, 10);
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(Draw, EmptyTextDrawsNothing) {
+    testFontInit();
+    std::vector<Uint8> before = pixels();
+    drawText(screen, "", 10, 10, 255, 255, 255);
+    EXPECT_EQ(pixels(), before);
+}
+
+TEST_F(Draw, TextAtNegativeCoordinatesIsClippedNotLost) {
+    testFontInit();
+    drawText(screen, "WWW", -6, -6, 255, 255, 255);
+    bool drawn = false;
+    for (int y = 0; y < 20 && !drawn; y++)
+        for (int x = 0; x < 20 && !drawn; x++)
+            drawn = !(pixelAt(screen, x, y) == floor);
+    EXPECT_TRUE(drawn);
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "input.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+SDL_Event keyDown(int code) {
+    SDL_Event event = {};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = static_cast<SDLKey>(code);
+    return event;
+}
+
+SDL_Event ofType(Uint8 type) {
+    SDL_Event event = {};
+    event.type = type;
+    return event;
+}
+
+SDL_Event motion(int x, int y) {
+    SDL_Event event = ofType(SDL_MOUSEMOTION);
+    event.motion.x = Uint16(x);
+    event.motion.y = Uint16(y);
+    return event;
+}
+
+struct KeyCase {
+    const char* name;
+    int code;
+    GameKey key;
+    InputRequest request;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class InputKey : public ::testing::TestWithParam<KeyCase> {};
+
+// The handheld sends its own direction codes beside the arrows; volume keys never become a key.
+TEST_P(InputKey, MapsOneKeyPress) {
+    FrameInput input;
+    InputRequest request = inputHandleEvent(input, keyDown(GetParam().code));
+    EXPECT_EQ(input.key, GetParam().key);
+    EXPECT_EQ(request, GetParam().request);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, InputKey,
+    ::testing::Values(KeyCase{"ArrowUp", SDLK_UP, GAME_KEY_UP, INPUT_REQUEST_NONE},
+                      KeyCase{"HandheldUp", 0, GAME_KEY_UP, INPUT_REQUEST_NONE},
+                      KeyCase{"ArrowDown", SDLK_DOWN, GAME_KEY_DOWN, INPUT_REQUEST_NONE},
+                      KeyCase{"HandheldDown", 4, GAME_KEY_DOWN, INPUT_REQUEST_NONE},
+                      KeyCase{"ArrowLeft", SDLK_LEFT, GAME_KEY_LEFT, INPUT_REQUEST_NONE},
+                      KeyCase{"HandheldLeft", 2, GAME_KEY_LEFT, INPUT_REQUEST_NONE},
+                      KeyCase{"ArrowRight", SDLK_RIGHT, GAME_KEY_RIGHT, INPUT_REQUEST_NONE},
+                      KeyCase{"HandheldRight", 6, GAME_KEY_RIGHT, INPUT_REQUEST_NONE},
+                      KeyCase{"Escape", SDLK_ESCAPE, GAME_KEY_BACK, INPUT_REQUEST_NONE},
+                      KeyCase{"LeftCtrl", SDLK_LCTRL, GAME_KEY_ACTION, INPUT_REQUEST_NONE},
+                      KeyCase{"Backspace", SDLK_BACKSPACE, GAME_KEY_NONE, INPUT_REQUEST_VOLUME_UP},
+                      KeyCase{"Tab", SDLK_TAB, GAME_KEY_NONE, INPUT_REQUEST_VOLUME_DOWN},
+                      KeyCase{"RightCtrl", SDLK_RCTRL, GAME_KEY_NONE, INPUT_REQUEST_NONE},
+                      KeyCase{"Return", SDLK_RETURN, GAME_KEY_NONE, INPUT_REQUEST_NONE},
+                      KeyCase{"HandheldOddCode", 1, GAME_KEY_NONE, INPUT_REQUEST_NONE}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Input, TheLastMappedKeyOfAFrameWins) {
+    FrameInput input;
+    for (int code : {SDLK_UP, SDLK_LCTRL, SDLK_TAB, SDLK_a})
+        inputHandleEvent(input, keyDown(code));
+    EXPECT_EQ(input.key, GAME_KEY_ACTION);
+}
+
+TEST(Input, AKeyReleasedInTheSameFrameStillCounts) {
+    FrameInput input;
+    inputHandleEvent(input, keyDown(SDLK_DOWN));
+    SDL_Event release = keyDown(SDLK_DOWN);
+    release.type = SDL_KEYUP;
+    inputHandleEvent(input, release);
+    EXPECT_EQ(input.key, GAME_KEY_DOWN);
+}
+
+// A click is a release after a press; its position is that of the last motion.
+TEST(Input, ClickNeedsAPressAndTakesThePositionFromMotion) {
+    FrameInput input;
+    inputHandleEvent(input, ofType(SDL_MOUSEBUTTONUP));
+    EXPECT_FALSE(input.mouseClicked);
+
+    inputHandleEvent(input, motion(40, 50));
+    SDL_Event press = ofType(SDL_MOUSEBUTTONDOWN);
+    press.button.x = 300;
+    press.button.y = 200;
+    inputHandleEvent(input, press);
+    EXPECT_TRUE(input.mouseDown);
+    EXPECT_FALSE(input.mouseClicked);
+
+    inputHandleEvent(input, ofType(SDL_MOUSEBUTTONUP));
+    EXPECT_FALSE(input.mouseDown);
+    EXPECT_TRUE(input.mouseClicked);
+    EXPECT_EQ(input.mouseX, 40);
+    EXPECT_EQ(input.mouseY, 50);
+}
+
+TEST(Input, ANewFrameForgetsKeyAndClickButKeepsThePointer) {
+    FrameInput input;
+    EXPECT_EQ(input.mouseX, -1);
+    EXPECT_EQ(input.mouseY, -1);
+    inputHandleEvent(input, motion(10, 20));
+    inputHandleEvent(input, ofType(SDL_MOUSEBUTTONDOWN));
+    inputHandleEvent(input, ofType(SDL_MOUSEBUTTONUP));
+    inputHandleEvent(input, ofType(SDL_MOUSEBUTTONDOWN));
+    inputHandleEvent(input, keyDown(SDLK_UP));
+    inputStartFrame(input);
+    EXPECT_EQ(input.key, GAME_KEY_NONE);
+    EXPECT_FALSE(input.mouseClicked);
+    EXPECT_TRUE(input.mouseDown);
+    EXPECT_EQ(input.mouseX, 10);
+    EXPECT_EQ(input.mouseY, 20);
+}
+
+TEST(Input, WindowCloseAsksForTheCredits) {
+    FrameInput input;
+    EXPECT_EQ(inputHandleEvent(input, ofType(SDL_QUIT)), INPUT_REQUEST_CLOSE);
+    EXPECT_EQ(inputHandleEvent(input, ofType(SDL_ACTIVEEVENT)), INPUT_REQUEST_NONE);
+    EXPECT_EQ(input.key, GAME_KEY_NONE);
+}
+
+} // namespace

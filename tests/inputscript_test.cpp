@@ -1,0 +1,125 @@
+#include "inputscript.h"
+#include "testsupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+bool parse(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
+    std::istringstream in(text);
+    return inputscriptParse(in, "walk.txt", events, error);
+}
+
+// A script is a recorded play: each line becomes the SDL event a player would have caused.
+TEST(InputScript, EachLineBecomesTheEventOfItsFrame) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(parse("# open the menu\n"
+                      "\n"
+                      "0 key down\n"
+                      "   \t\n"
+                      "3 keyup lctrl\n"
+                      "3 key 4\n"
+                      "5 motion 60 150\n"
+                      "5 press\n"
+                      "6 release\n"
+                      "9 quit\n",
+                      events, error))
+        << error;
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[0].frame, 0);
+    EXPECT_EQ(events[0].event.type, SDL_KEYDOWN);
+    EXPECT_EQ(events[0].event.key.keysym.sym, SDLK_DOWN);
+    EXPECT_EQ(events[1].frame, 3);
+    EXPECT_EQ(events[1].event.type, SDL_KEYUP);
+    EXPECT_EQ(events[1].event.key.keysym.sym, SDLK_LCTRL);
+    EXPECT_EQ(events[2].event.key.keysym.sym, 4);
+    EXPECT_EQ(events[3].event.type, SDL_MOUSEMOTION);
+    EXPECT_EQ(events[3].event.motion.x, 60);
+    EXPECT_EQ(events[3].event.motion.y, 150);
+    EXPECT_EQ(events[4].event.type, SDL_MOUSEBUTTONDOWN);
+    EXPECT_EQ(events[5].event.type, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(events[5].frame, 6);
+    EXPECT_EQ(events[6].event.type, SDL_QUIT);
+    EXPECT_EQ(events[6].frame, 9);
+}
+
+TEST(InputScript, KnowsEveryKeyName) {
+    const std::pair<const char*, SDLKey> names[] = {
+        {"up", SDLK_UP},
+        {"down", SDLK_DOWN},
+        {"left", SDLK_LEFT},
+        {"right", SDLK_RIGHT},
+        {"escape", SDLK_ESCAPE},
+        {"lctrl", SDLK_LCTRL},
+        {"backspace", SDLK_BACKSPACE},
+        {"tab", SDLK_TAB},
+    };
+    for (const auto& [name, key] : names) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        ASSERT_TRUE(parse(std::string("1 key ") + name, events, error)) << error;
+        EXPECT_EQ(events.at(0).event.key.keysym.sym, key) << name;
+    }
+}
+
+struct BadLine {
+    const char* name;
+    std::string text;
+    int line;
+};
+
+void PrintTo(const BadLine& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class InputScriptBad : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(InputScriptBad, IsRejectedNamingFileAndLine) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(parse(GetParam().text, events, error));
+    std::string where = "walk.txt:" + std::to_string(GetParam().line) + ":";
+    EXPECT_EQ(error.rfind(where, 0), 0u) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, InputScriptBad,
+    ::testing::Values(
+        BadLine{"UnknownEvent", "1 key up\n2 jump\n", 2},
+        BadLine{"FrameNotANumber", "# a\nsoon key up\n", 2},
+        BadLine{"NegativeFrame", "-1 key up\n", 1}, BadLine{"FrameOnly", "4\n", 1},
+        BadLine{"FrameGoesBack", "5 key up\n5 key down\n4 key up\n", 3},
+        BadLine{"UnknownKeyName", "1 key space\n", 1}, BadLine{"KeyWithoutName", "1 key\n", 1},
+        BadLine{"KeyCodeTooLarge", "1 key 99999\n", 1},
+        BadLine{"KeyWithTwoNames", "1 key up down\n", 1},
+        BadLine{"MotionWithOneCoordinate", "1 motion 5\n", 1},
+        BadLine{"MotionNegative", "1 motion -5 5\n", 1}, BadLine{"MotionText", "1 motion a b\n", 1},
+        BadLine{"PressWithArgument", "1 press 3\n", 1},
+        BadLine{"QuitWithArgument", "1 quit now\n", 1}, BadLine{"CaseMatters", "1 KEY up\n", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputScript, MissingFileOrDirectoryIsAnErrorNamingIt) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    std::string dir = makeTempDir();
+    EXPECT_FALSE(inputscriptRead(dir + "/none.txt", events, error));
+    EXPECT_NE(error.find(dir + "/none.txt"), std::string::npos) << error;
+    EXPECT_FALSE(inputscriptRead(dir, events, error));
+    EXPECT_NE(error.find(dir), std::string::npos) << error;
+}
+
+TEST(InputScript, ReadsAFile) {
+    std::string path = makeTempDir() + "/walk.txt";
+    std::ofstream(path) << "2 key lctrl\n";
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(inputscriptRead(path, events, error)) << error;
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].frame, 2);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+OptionsResult parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "nightcone");
+    return optionsParse(static_cast<int>(args.size()), args.data());
+}
+
+TEST(Options, NoOptionsRunTheGameAsAPlayerStartsIt) {
+    OptionsResult result = parse({});
+    EXPECT_EQ(result.outcome, OPTIONS_RUN);
+    EXPECT_TRUE(result.options.scriptPath.empty());
+    EXPECT_FALSE(result.options.fast);
+    EXPECT_FALSE(result.options.frames);
+    EXPECT_TRUE(result.options.screenshots.empty());
+    EXPECT_FALSE(result.options.clock);
+}
+
+TEST(Options, ReadsEveryHarnessOption) {
+    OptionsResult result =
+        parse({"--script", "walk.txt", "--fast", "--frames=120", "--screenshot", "0:a.bmp",
+               "--screenshot=7:/tmp/b:c.bmp", "--clock", "1700000000"});
+    ASSERT_EQ(result.outcome, OPTIONS_RUN) << result.error;
+    EXPECT_EQ(result.options.scriptPath, "walk.txt");
+    EXPECT_TRUE(result.options.fast);
+    EXPECT_EQ(result.options.frames, 120);
+    ASSERT_EQ(result.options.screenshots.size(), 2u);
+    EXPECT_EQ(result.options.screenshots[0].frame, 0);
+    EXPECT_EQ(result.options.screenshots[0].path, "a.bmp");
+    EXPECT_EQ(result.options.screenshots[1].frame, 7);
+    EXPECT_EQ(result.options.screenshots[1].path, "/tmp/b:c.bmp");
+    EXPECT_EQ(result.options.clock, 1700000000);
+}
+
+TEST(Options, HelpAndVersionWinOverTheRest) {
+    EXPECT_EQ(parse({"--fast", "--help"}).outcome, OPTIONS_HELP);
+    EXPECT_EQ(parse({"--version"}).outcome, OPTIONS_VERSION);
+    EXPECT_NE(optionsVersion().find("nightcone "), std::string::npos);
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<const char*> args;
+    const char* mentioned;
+};
+
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OptionsBad : public ::testing::TestWithParam<BadCase> {};
+
+// A bad command line is named in the message so the tester sees what to fix.
+TEST_P(OptionsBad, IsAnErrorNamingTheOption) {
+    OptionsResult result = parse(GetParam().args);
+    EXPECT_EQ(result.outcome, OPTIONS_ERROR);
+    EXPECT_NE(result.error.find(GetParam().mentioned), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, OptionsBad,
+    ::testing::Values(BadCase{"UnknownOption", {"--slow"}, "--slow"},
+                      BadCase{"StrayArgument", {"level3"}, "level3"},
+                      BadCase{"FastWithValue", {"--fast=yes"}, "--fast=yes"},
+                      BadCase{"ScriptWithoutFile", {"--script"}, "--script"},
+                      BadCase{"EmptyScript", {"--script="}, "--script"},
+                      BadCase{"FramesNotANumber", {"--frames", "soon"}, "soon"},
+                      BadCase{"FramesNegative", {"--frames", "-1"}, "-1"},
+                      BadCase{"FramesTrailingText", {"--frames", "10x"}, "10x"},
+                      BadCase{"FramesTooLarge", {"--frames", "99999999999999999999"}, "--frames"},
+                      BadCase{"ScreenshotWithoutColon", {"--screenshot", "5"}, "--screenshot"},
+                      BadCase{"ScreenshotWithoutPath", {"--screenshot", "5:"}, "--screenshot"},
+                      BadCase{"ScreenshotBadFrame", {"--screenshot", "x:a.bmp"}, "x:a.bmp"},
+                      BadCase{"ClockNotANumber", {"--clock", "noon"}, "noon"},
+                      BadCase{"ClockNegative", {"--clock", "-5"}, "--clock"},
+                      BadCase{"ClockMissing", {"--fast", "--clock"}, "--clock"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Options, UsageListsEveryOption) {
+    for (const char* option :
+         {"--script", "--fast", "--frames", "--screenshot", "--clock", "--help", "--version"})
+        EXPECT_NE(optionsUsage().find(option), std::string::npos) << option;
+}
+
+} // namespace
