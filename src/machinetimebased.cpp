@@ -1,0 +1,120 @@
+#include "machinetimebased.h"
+
+#include "check.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+struct Looks {
+    const char* body;
+    const char* highlight;
+    int timerDx; // timer icon centre relative to the actor position
+    int timerDy;
+};
+
+const Looks coneMachine = {"assets/osd/machine_1_0.bmp", "assets/osd/machine_1_highlight.bmp", 10,
+                           -16};
+const Looks scoopMachine = {"assets/osd/machine_2_0.bmp", "assets/osd/machine_2_highlight.bmp", -10,
+                            -16};
+
+// The product's icons sit this far below the timer icon's centre.
+constexpr int PRODUCT_BELOW_TIMER = 10;
+
+const Looks& looksOf(MachineType type) {
+    CHECK(machineIsCone(type) || machineIsScoop(type));
+    return machineIsCone(type) ? coneMachine : scoopMachine;
+}
+} // namespace
+
+MachineTimeBased::MachineTimeBased(SDL_Surface* screen, MachineType type, int x, int y)
+    : Actor(screen, x, y, ACTOR_TYPE_MACHINE_TIME_BASED), Machine(type),
+      productShapes(SPRITE_ALIGN_BOTTOM_CENTER, false) {
+    const Looks& looks = looksOf(type);
+    loadLooks(looks.body, looks.highlight, x, y);
+    progressbar = std::make_unique<Progressbar>(x + looks.timerDx, y + looks.timerDy, screen);
+}
+
+MachineTimeBased::~MachineTimeBased() = default;
+
+bool MachineTimeBased::IsEmpty() {
+    return !product;
+}
+
+bool MachineTimeBased::IsWorking() {
+    return working;
+}
+
+void MachineTimeBased::GiveProduct(Product* pProduct) {
+    puts("machineTimeBased GiveProduct...");
+    if (!canProcessProduct(pProduct))
+        return;
+    CHECK(!product);
+    product.reset(pProduct);
+    puts("given product to machine");
+    if (product)
+        showProduct();
+}
+
+void MachineTimeBased::StartProcessProduct(enIngredientType ingredient) {
+    puts("MachineTimeBased startProcessProduct...");
+    start();
+    if (!product)
+        product = std::make_unique<Product>();
+    product->AddIngredient(ingredient);
+}
+
+void MachineTimeBased::StartAddTwoScoops(enIngredientType first, enIngredientType second) {
+    CHECK(product);
+    start();
+    product->AddIngredient(second);
+    product->AddIngredient(first);
+}
+
+Product* MachineTimeBased::GetProduct() {
+    puts("MachineTimeBased::GetProduct()");
+    productShapes.hide();
+    progressbar->Hide();
+    return product.release();
+}
+
+bool MachineTimeBased::canProcessProduct(Product* pProduct) {
+    puts("in MachineTimeBased::canProcessProduct..");
+    return Machine::canProcessProduct(pProduct);
+}
+
+void MachineTimeBased::update() {
+    if (!working)
+        return;
+    progressbar->Update();
+    if (!progressbar->IsDone())
+        return;
+    working = false;
+    puts("machinetimebased.update, going to set product shapes...");
+    if (!product)
+        checkFailed("this->pProduct", __FILE__, __LINE__);
+    showProduct();
+}
+
+void MachineTimeBased::draw() {
+    drawLooks(screen);
+    progressbar->Show();
+    productShapes.draw(screen);
+}
+
+void MachineTimeBased::highlight() {
+    setHighlighted(true);
+}
+
+void MachineTimeBased::dehighlight() {
+    setHighlighted(false);
+}
+
+void MachineTimeBased::start() {
+    progressbar->Start(processDuration);
+    working = true;
+}
+
+void MachineTimeBased::showProduct() {
+    product->SetShapes(productShapes.data(), progressbar->x, progressbar->y + PRODUCT_BELOW_TIMER);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "product.h"
+
+#include <initializer_list>
+
+// A product that counts how many of its kind are alive, so tests can tell that whoever holds
+// products frees each one exactly once.
+class CountedProduct : public Product {
+  public:
+    explicit CountedProduct(std::initializer_list<enIngredientType> ingredients = {}) {
+        for (enIngredientType ingredient : ingredients)
+            AddIngredient(ingredient);
+        live++;
+    }
+    ~CountedProduct() override { live--; }
+
+    static inline int live = 0;
+};
