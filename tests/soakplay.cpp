@@ -44,8 +44,7 @@ std::string clickAt(long frame, int x, int y) {
 } // namespace
 
 Soakplay::Soakplay(Gameengine& engine, SDL_Surface* screen, int startLevel, unsigned seed)
-    : engine(engine), screen(screen), popup(screen, 0, 0), startLevelFromFile(startLevel),
-      random(seed) {}
+    : engine(engine), popup(screen, 0, 0), startLevelFromFile(startLevel), random(seed) {}
 
 Soakplay::~Soakplay() = default;
 

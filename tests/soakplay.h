@@ -79,7 +79,6 @@ class Soakplay {
     int chance(int outOf) { return std::uniform_int_distribution<int>(0, outOf - 1)(random); }
 
     Gameengine& engine;
-    SDL_Surface* screen;
     Popup popup;
     int startLevelFromFile;
     std::mt19937 random;
