@@ -37,9 +37,9 @@ std::string line(long frame, const std::string& event) {
     return std::to_string(frame) + " " + event + "\n";
 }
 
-std::string clickAt(long frame, int x, int y) {
-    return line(frame, "motion " + std::to_string(x) + " " + std::to_string(y)) +
-           line(frame, "press") + line(frame, "release");
+// A click at "X Y".
+std::string clickAt(long frame, const std::string& position) {
+    return line(frame, "motion " + position) + line(frame, "press") + line(frame, "release");
 }
 } // namespace
 
@@ -126,18 +126,16 @@ std::string Soakplay::gameEvents(long frame, bool ending) {
         return line(frame, "key lctrl");
     if (roll < 80) {
         const Point& point = CLICK_POINTS[chance(sizeof(CLICK_POINTS) / sizeof(CLICK_POINTS[0]))];
-        return clickAt(frame, point.x - 3 + chance(7), point.y - 3 + chance(7));
+        return clickAt(frame, position(point.x - 3, 7, point.y - 3, 7));
     }
     if (roll < 84)
-        return line(frame,
-                    "motion " + std::to_string(chance(320)) + " " + std::to_string(chance(240)));
+        return line(frame, "motion " + position(0, 320, 0, 240));
     if (roll < 86)
         return line(frame, "press");
     if (roll < 88)
         return line(frame, "release");
     if (roll < 90)
-        return line(frame, "motion " + std::to_string(320 + chance(65216)) + " " +
-                               std::to_string(chance(65536)));
+        return line(frame, "motion " + position(320, 65216, 0, 65536));
     if (roll < 92)
         return line(frame, std::string("keyup ") + DIRECTIONS[chance(8)]);
     if (roll < 95)
@@ -146,8 +144,16 @@ std::string Soakplay::gameEvents(long frame, bool ending) {
         std::string key = DIRECTIONS[chance(8)];
         return line(frame, "key " + key) + line(frame, "keyup " + key);
     }
-    return line(frame, std::string("key ") + DIRECTIONS[chance(8)]) +
+    std::string first = line(frame, std::string("key ") + DIRECTIONS[chance(8)]);
+    return first +
            line(frame, chance(2) ? "key lctrl" : std::string("key ") + DIRECTIONS[chance(8)]);
+}
+
+// Draws in the order written, so that a seed writes the same script whatever the compiler.
+std::string Soakplay::position(int x, int xSpan, int y, int ySpan) {
+    int drawnX = x + chance(xSpan);
+    int drawnY = y + chance(ySpan);
+    return std::to_string(drawnX) + " " + std::to_string(drawnY);
 }
 
 // Keys and pointer moves that decide nothing on a popup, the intro or the credits.
@@ -158,8 +164,7 @@ std::string Soakplay::noise(long frame) {
     case 1:
         return line(frame, std::string("key ") + OTHER_KEYS[chance(8)]);
     case 2:
-        return line(frame,
-                    "motion " + std::to_string(chance(320)) + " " + std::to_string(chance(240)));
+        return line(frame, "motion " + position(0, 320, 0, 240));
     case 3:
         return line(frame, std::string("keyup ") + DIRECTIONS[chance(8)]);
     default:
@@ -185,7 +190,7 @@ std::string Soakplay::popupEvents(long frame, bool ending) {
         if (cursor > row)
             return line(frame, chance(2) ? "key up" : "key 0");
         if (chance(2))
-            return clickAt(frame, 100 + chance(100), pauseRowY(row) - 10 + chance(20));
+            return clickAt(frame, position(100, 100, pauseRowY(row) - 10, 20));
         return line(frame, row == 0 && chance(2) ? "key escape" : "key lctrl");
     }
     // The outcome popups: any of the three ways on.
@@ -195,7 +200,7 @@ std::string Soakplay::popupEvents(long frame, bool ending) {
     case 1:
         return line(frame, "key escape");
     default:
-        return clickAt(frame, 100 + chance(100), 60 + chance(100));
+        return clickAt(frame, position(100, 100, 60, 100));
     }
 }
 
@@ -214,7 +219,7 @@ std::string Soakplay::introEvents(long frame, bool ending) {
     if (chance(2))
         return line(frame, "key lctrl");
     const Point& button = ending ? QUIT_BUTTON : PLAY_BUTTON;
-    return clickAt(frame, button.x, button.y);
+    return clickAt(frame, position(button.x, 1, button.y, 1));
 }
 
 std::string Soakplay::creditsEvents(long frame) {

@@ -66,6 +66,8 @@ class Soakplay {
     std::string introEvents(long frame, bool ending);
     std::string creditsEvents(long frame);
     std::string noise(long frame);
+    // "X Y", each drawn from its span.
+    std::string position(int x, int xSpan, int y, int ySpan);
 
     // The shell's work for one frame, as the game does it.
     void fold(const std::string& lines);
