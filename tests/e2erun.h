@@ -40,4 +40,6 @@ class E2eRun {
                         const std::vector<std::string>& extra = {}) const;
 
     std::string workDir;
+    // Settings such as "SDL_AUDIODRIVER=..." that replace the game's headless defaults.
+    std::vector<std::string> environment;
 };

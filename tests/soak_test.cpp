@@ -107,6 +107,7 @@ TEST_P(Soak, RandomPlayGoesThroughEveryScreenAndEndsCleanly) {
     goals.outcomes = size.full;
     goals.levelWon = size.full && level % 4 == 3;
     goals.gameWon = size.full && level == 19;
+    goals.campaign = size.full && level == 0;
     goals.levelLost = size.full && level % 4 == 1;
     goals.windowClose = level % 2 == 0;
 
@@ -137,8 +138,11 @@ TEST_P(Soak, RandomPlayGoesThroughEveryScreenAndEndsCleanly) {
     if (goals.levelWon) {
         EXPECT_GT(seen.levelsComplete, 0);
     }
-    if (goals.gameWon) {
+    if (goals.gameWon || goals.campaign) {
         EXPECT_GT(seen.gamesComplete, 0);
+    }
+    if (goals.campaign) {
+        EXPECT_GE(seen.levelsComplete, 20);
     }
     if (goals.levelLost) {
         EXPECT_GT(seen.levelsFailed, 0);

@@ -51,7 +51,8 @@ Soakplay::~Soakplay() = default;
 std::string Soakplay::play(const Goals& wanted) {
     goals = wanted;
     // However the play goes, it ends: past this the writer only heads for the credits.
-    const long cap = goals.frames * 4 + 40000;
+    // A campaign lasts twenty levels of up to 7000 frames each.
+    const long cap = goals.frames * 4 + (goals.campaign ? 250000 : 40000);
     std::string script;
     for (long frame = 0; !quitRequested; frame++) {
         currentFrame = frame;
@@ -97,7 +98,7 @@ bool Soakplay::goalsMet() const {
     int outcomes = seen.levelsComplete + seen.levelsFailed;
     return currentFrame >= goals.frames && seen.selectorFrames > 0 &&
            (!goals.outcomes || outcomes > 0) && (!goals.levelWon || seen.levelsComplete > 0) &&
-           (!goals.gameWon || seen.gamesComplete > 0) &&
+           ((!goals.gameWon && !goals.campaign) || seen.gamesComplete > 0) &&
            (!goals.levelLost || seen.levelsFailed > 0);
 }
 
@@ -362,7 +363,8 @@ void Soakplay::createLevel() {
     screenState = SCREEN_GAME;
     seen.levelsCreated++;
     bool winWanted = (goals.levelWon && seen.levelsComplete == 0) ||
-                     (goals.gameWon && gameLevel == LAST_LEVEL && seen.gamesComplete == 0);
+                     (goals.gameWon && gameLevel == LAST_LEVEL && seen.gamesComplete == 0) ||
+                     (goals.campaign && seen.gamesComplete == 0);
     bool loseWanted = goals.levelLost && seen.levelsFailed == 0;
     plan.autoplay = winWanted || (!loseWanted && seen.pauses >= FORCED_PAUSES && chance(6) == 0);
     if (plan.autoplay)

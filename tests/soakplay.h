@@ -23,6 +23,7 @@ class Soakplay {
         bool outcomes = false;    // also see a level end, survived or failed
         bool levelWon = false;    // also survive a level (the automatic player plays)
         bool gameWon = false;     // also survive the last level
+        bool campaign = false;    // also survive every level from the start level to the last
         bool levelLost = false;   // also fail a level (random play runs out of time)
         bool windowClose = false; // end by closing the window, else by the intro's quit button
     };
