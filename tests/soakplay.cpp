@@ -43,7 +43,8 @@ std::string clickAt(long frame, const std::string& position) {
 }
 } // namespace
 
-Soakplay::Soakplay(Gameengine& engine, SDL_Surface* screen, int startLevel, unsigned seed)
+Soakplay::Soakplay(Gameengine& engine, SDL_Surface* screen, std::optional<int> startLevel,
+                   unsigned seed)
     : engine(engine), popup(screen, 0, 0), startLevelFromFile(startLevel), random(seed) {}
 
 Soakplay::~Soakplay() = default;
@@ -249,7 +250,7 @@ void Soakplay::runScreen() {
         switch (intromenuUpdate(menuSelection, input)) {
         case INTRO_ACTION_PLAY:
             engine.ClearLevel();
-            gameLevel = startLevelFromFile;
+            gameLevel = startLevelFromFile.value_or(gameLevel);
             createLevel();
             break;
         case INTRO_ACTION_QUIT:
