@@ -1,0 +1,118 @@
+// One frame of the game scene, Gameengine::Update and Show, in the last level where every machine
+// stands: busy (four customers waiting, two machines at work, the seller holding a double cone,
+// the selector open) and empty (nobody, nothing at work).
+
+#include "benchsupport.h"
+#include "check.h"
+#include "customer.h"
+#include "draw.h"
+#include "gamescene.h"
+#include "machinetimebased.h"
+#include "player.h"
+#include "selector.h"
+#include "soundplayer.h"
+
+#include <SDL/SDL_mixer.h>
+#include <benchmark/benchmark.h>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+constexpr int LEVEL = 19;
+// The scene is set up again before a machine's 81 frames of work are over.
+constexpr int FRAMES_PER_SETUP = 40;
+constexpr int SCOOP_MACHINE_PLACES[] = {4, 5};
+constexpr int CONE_MACHINE_PLACE = 10;
+constexpr int PATIENCE_SECONDS = 60;
+
+Gameengine& scene() {
+    static Gameengine* engine = [] {
+        SDL_Surface* screen = benchScreen();
+        if (Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) < 0) {
+            fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
+            exit(1);
+        }
+        fontInit();
+        return new Gameengine(screen, new Soundplayer());
+    }();
+    return *engine;
+}
+
+Product* productOf(std::initializer_list<enIngredientType> ingredients) {
+    auto* product = new Product();
+    for (enIngredientType ingredient : ingredients)
+        product->AddIngredient(ingredient);
+    return product;
+}
+
+// Works at the place as the action key does.
+void actAt(int place) {
+    selectPlace(places[place]);
+    scene().Update(GAME_KEY_ACTION, -1, -1);
+}
+
+// Picks the first arm of the open selector that offers something.
+void pickInSelector() {
+    const GameKey armKeys[SELECTOR_SLOTS] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_UP,
+                                             GAME_KEY_DOWN};
+    for (int slot = 0; slot < SELECTOR_SLOTS; slot++) {
+        if (pSelector->options[slot] != INGREDIENT_NONE) {
+            scene().Update(armKeys[slot], -1, -1);
+            return;
+        }
+    }
+}
+
+void setUpEmptyLevel() {
+    scene().ClearLevel();
+    scene().CreateLevel(LEVEL);
+    spawnCountdown = INT_MAX; // nobody comes
+}
+
+void setUpBusyLevel() {
+    setUpEmptyLevel();
+    for (int place = 0; place < 4; place++) {
+        Place* counter = places[place];
+        auto* customer =
+            new Customer(static_cast<CustomerType>(place), scene().screen, pSoundplayer,
+                         counter->actorX, counter->actorY, PATIENCE_SECONDS, 3);
+        counter->pActor = customer;
+        customerCount++;
+        customer->TakeOrder(pLeveldata);
+        customer->state = CUSTOMER_WAITING_FOR_PRODUCT;
+        customer->delayCounter = 0;
+    }
+    for (int place : SCOOP_MACHINE_PLACES) {
+        pPlayer->GiveProduct(productOf({INGREDIENT_CONE_1}));
+        actAt(place);
+        pickInSelector();
+        CHECK(static_cast<MachineTimeBased*>(places[place]->pActor)->IsWorking());
+    }
+    // A cone machine opens the selector for a new cone; the seller keeps what it holds.
+    pPlayer->GiveProduct(
+        productOf({INGREDIENT_DOUBLE_CONE_1, INGREDIENT_SCOOP_1, INGREDIENT_SCOOP_2}));
+    actAt(CONE_MACHINE_PLACE);
+    CHECK(selectorActive && pPlayer->product);
+}
+
+void SceneFrame(benchmark::State& state, void (*setUp)()) {
+    Gameengine& engine = scene();
+    int framesLeft = 0;
+    for (auto _ : state) {
+        if (framesLeft-- == 0) {
+            state.PauseTiming();
+            setUp();
+            framesLeft = FRAMES_PER_SETUP - 1;
+            state.ResumeTiming();
+        }
+        engine.Update(GAME_KEY_NONE, -1, -1);
+        engine.Show();
+    }
+}
+BENCHMARK_CAPTURE(SceneFrame, BusyLevel, setUpBusyLevel);
+BENCHMARK_CAPTURE(SceneFrame, EmptyLevel, setUpEmptyLevel);
+
+} // namespace
