@@ -7,9 +7,12 @@
 #include <utility>
 
 namespace {
+// A window that could not be reopened after a mode change leaves no surface to save.
 void saveShots(const std::vector<Screenshot>& shots, long frame, SDL_Surface* surface) {
     for (const Screenshot& shot : shots) {
-        if (shot.frame == frame && SDL_SaveBMP(surface, shot.path.c_str()) != 0)
+        if (shot.frame != frame)
+            continue;
+        if (!surface || SDL_SaveBMP(surface, shot.path.c_str()) != 0)
             fprintf(stderr, "Unable to save screenshot %s: %s\n", shot.path.c_str(),
                     SDL_GetError());
     }
