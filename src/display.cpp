@@ -49,10 +49,6 @@ bool setMode(bool full) {
     viewport = full ? displayCentredViewport(width, height) : Viewport{windowScale, 0, 0};
     return true;
 }
-
-void copyPixel(Uint8* to, const Uint8* from, int bytes) {
-    std::memcpy(to, from, static_cast<size_t>(bytes));
-}
 } // namespace
 
 int displayFittingScale(int width, int height) {
@@ -96,7 +92,7 @@ void displayEnlarge(SDL_Surface* picture, SDL_Surface* window, const Viewport& v
         Uint8* to = firstRow;
         for (int x = 0; x < picture->w; x++, from += bytes)
             for (int copy = 0; copy < scale; copy++, to += bytes)
-                copyPixel(to, from, bytes);
+                std::memcpy(to, from, static_cast<size_t>(bytes));
         for (int copy = 1; copy < scale; copy++)
             std::memcpy(firstRow + copy * window->pitch, firstRow, rowBytes);
     }
