@@ -37,4 +37,6 @@ class E2eRun {
                         const std::vector<std::string>& extra = {}) const;
 
     std::string workDir;
+    // The game binary to run: the build's own unless a test installed another.
+    std::string binary;
 };
