@@ -76,7 +76,10 @@ int startUp(const DisplaySettings& display, bool fast) {
         fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
         return -2;
     }
-    SDL_ShowCursor(0);
+    // The handheld has no pointer to show; a desktop window or screen that the player asked for
+    // by size is worked with a mouse, which must stay visible there.
+    bool desktopSized = display.scale != 1 || display.fullscreen;
+    SDL_ShowCursor(desktopSized ? 1 : 0);
     showSplash(fast);
 
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) < 0) {
