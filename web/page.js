@@ -56,7 +56,7 @@
     },
     // Confirming the credits ends the game, as on the desktop.
     onExit: function() {
-      offer('The night is over \u2013 click to play again', reload);
+      offer('Night over \u2013 click to play again', reload);
     },
     onAbort: function() {
       offer('The game stopped \u2013 click to reload', reload);
