@@ -1,60 +1,56 @@
 #pragma once
 
-#include "actor.h"
 #include "gametypes.h"
+#include "ingredient.h"
+#include "placegraph.h"
 
 #include <SDL/SDL.h>
-#include <vector>
 
+class Floattext;
+class Hud;
+class Leveldata;
+class Player;
+class Selector;
 class Soundplayer;
 
-// One of the twelve fixed places of the stand: where its actor stands, where the seller works
-// on it, and which place each direction key leads to.
-struct stPlace {
-    int left;
-    int right;
-    int up;
-    int down;
-    int actorX;
-    int actorY;
-    int playerX;
-    int playerY;
-    int playerFacing; // 0 left, 1 right
-    Actor* pActor;    // owned; null while the place is empty
-};
-typedef stPlace Place;
-
-constexpr int placesCount = 12;
-
-// The scene's shared state: the places in index order, and the selected one.
-extern std::vector<Place*> places;
-extern Place* selectedPlace;
-
-// Builds the twelve places, empty; they live until the program ends. Only the first call builds.
-void buildPlaces();
-
-// A place holding an actor that is not locked.
-bool placeIsSelectable(const Place* pPlace);
-
-// Where the cursor goes from pPlace with a direction key: the neighbour, or when that cannot be
-// selected the next selectable place around the ring of indices the way the key pointed; null
-// when there is none. Other keys stay on pPlace. The selection itself is the caller's.
-Place* moveCursor(GameKey key, Place* pPlace);
-
-// The index of the first place whose pointer hit rectangle holds (x, y), or -1.
-int placeIndexAt(int x, int y);
-
 // The game scene: sets up a level, updates it every frame, dispatches the
-// player's actions and draws it. Its state lives at file level in gamescene.cpp.
+// player's actions and draws it. The scene exists once per process; its state lives at file
+// level, below, so that the frame update, the action dispatch and tests share it.
 class Gameengine {
   public:
+    // Only the first construction builds the scene; later ones only take the new screen and
+    // sound player.
     Gameengine(SDL_Surface* screen, Soundplayer* soundplayer);
     virtual ~Gameengine();
 
     void CreateLevel(int level);
+    // Harmless without a level.
     void ClearLevel();
     void Show();
+    // One frame of play; (x, y) is a click completed this frame, or (-1, -1).
     GameState Update(GameKey key, int x, int y);
 
     SDL_Surface* screen;
 };
+
+constexpr int FRAMES_PER_SECOND = 25;
+
+// The scene's state. The places and the selection are declared with the place graph.
+extern SDL_Surface* sceneScreen;
+extern Soundplayer* pSoundplayer;
+extern bool levelCreated;
+extern Leveldata* pLeveldata; // the current level; owned
+extern Player* pPlayer;       // the seller of the current level; owned
+extern Selector* pSelector;
+extern Hud* pHud;
+extern Floattext* pFloattext;
+extern GameState gameState;
+extern int totalFrames;    // frames the level lasts
+extern int elapsedFrames;  // frames played so far, also after the time is over
+extern int customerCount;  // customers standing at the counter
+extern int spawnCountdown; // frames before the next customer may come
+extern bool goalReached;   // the money reached the goal once in this level
+extern bool selectorActive;
+extern enIngredientType selectedIngredient; // the pick just made in the open selector
+extern enIngredientType
+    selectedIngredient2; // the first scoop of a double cone, awaiting the second

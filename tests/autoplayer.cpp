@@ -1,0 +1,328 @@
+#include "autoplayer.h"
+
+#include "customer.h"
+#include "machineinstant.h"
+#include "machinetimebased.h"
+#include "player.h"
+#include "score.h"
+#include "selector.h"
+#include "wallclock.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+namespace {
+
+using Ingredients = std::vector<enIngredientType>;
+
+const int conePlaces[] = {10, 11};
+const int scoopPlaces[] = {5, 4};
+constexpr int TOPPING_A_PLACE = 9;
+constexpr int TOPPING_B_PLACE = 6;
+constexpr int EXTRA_PLACE = 8;
+constexpr int TRASHCAN_PLACE = 7;
+
+// Arm click points and keys by selector slot: left, right, up, down.
+struct Arm {
+    GameKey key;
+    int x, y;
+};
+const Arm arms[SELECTOR_SLOTS] = {
+    {GAME_KEY_LEFT, 137, 145},
+    {GAME_KEY_RIGHT, 183, 145},
+    {GAME_KEY_UP, 160, 122},
+    {GAME_KEY_DOWN, 160, 169},
+};
+
+// The middle of each place's pointer rectangle, where a person would click.
+struct Point {
+    int x, y;
+};
+const Point placeCentres[placesCount] = {
+    {71, 60},   {125, 60},  {180, 60}, {238, 60}, {267, 95}, {267, 131},
+    {267, 178}, {212, 196}, {90, 185}, {44, 180}, {44, 136}, {44, 102},
+};
+
+Ingredients listOf(const Product* product) {
+    return product ? product->GetList() : Ingredients{};
+}
+
+// Whether the product can still become the order, or already is it (the extra on top allowed).
+// The two scoops of a double cone may come in either order.
+bool onTheWayTo(Ingredients product, const Ingredients& order) {
+    if (product.empty() || order.empty() || product[0] != order[0])
+        return false;
+    bool withExtra = product.back() == INGREDIENT_EXTRA_1;
+    if (withExtra)
+        product.pop_back();
+    if (product.size() > order.size() || (withExtra && product.size() != order.size()))
+        return false;
+    size_t from = 1;
+    if (ingredientGetNumSubIngredients(product[0]) == 2 && product.size() >= 3) {
+        Ingredients madeScoops{product[1], product[2]};
+        Ingredients orderedScoops{order[1], order[2]};
+        std::sort(madeScoops.begin(), madeScoops.end());
+        std::sort(orderedScoops.begin(), orderedScoops.end());
+        if (madeScoops != orderedScoops)
+            return false;
+        from = 3;
+    }
+    for (size_t i = from; i < product.size(); i++)
+        if (product[i] != order[i])
+            return false;
+    return true;
+}
+
+bool offers(const Machine& machine, const Ingredients& picks) {
+    for (enIngredientType pick : picks)
+        if (std::find(machine.ingredientOptions.begin(), machine.ingredientOptions.end(), pick) ==
+            machine.ingredientOptions.end())
+            return false;
+    return true;
+}
+
+MachineTimeBased* timeBasedAt(int place) {
+    return dynamic_cast<MachineTimeBased*>(places[place]->pActor);
+}
+
+// A customer who shows an order and still waits for it.
+struct Job {
+    int place;
+    Ingredients order;
+    int patienceLeft;                 // frames
+    const Product* product = nullptr; // the product made for it, once one is on the way
+};
+
+std::vector<Job> waitingJobs() {
+    std::vector<Job> jobs;
+    for (int place = 0; place < CUSTOMER_PLACES; place++) {
+        auto* customer = dynamic_cast<Customer*>(places[place]->pActor);
+        if (!customer || customer->locked || customer->state != CUSTOMER_WAITING_FOR_PRODUCT)
+            continue;
+        int patienceLeft =
+            (MOOD_ANGRY - customer->mood) * customer->moodDurations[0] + customer->moodCountdown;
+        jobs.push_back({place, customer->order->GetList(), patienceLeft});
+    }
+    std::sort(jobs.begin(), jobs.end(),
+              [](const Job& a, const Job& b) { return a.patienceLeft < b.patienceLeft; });
+    return jobs;
+}
+
+// Every product in the making: in the hands, in the open selector, in the time-based machines.
+std::vector<const Product*> productsInTheMaking() {
+    std::vector<const Product*> products;
+    if (pPlayer->product)
+        products.push_back(pPlayer->product.get());
+    if (pSelector->pProduct)
+        products.push_back(pSelector->pProduct);
+    for (int place : {10, 11, 4, 5})
+        if (MachineTimeBased* machine = timeBasedAt(place); machine && machine->product)
+            products.push_back(machine->product.get());
+    return products;
+}
+
+// The most urgent order first gets the furthest product that can still become it.
+void assignProducts(std::vector<Job>& jobs) {
+    std::vector<const Product*> products = productsInTheMaking();
+    for (Job& job : jobs) {
+        auto best = products.end();
+        for (auto it = products.begin(); it != products.end(); ++it)
+            if (onTheWayTo(listOf(*it), job.order) &&
+                (best == products.end() || listOf(*it).size() > listOf(*best).size()))
+                best = it;
+        if (best != products.end()) {
+            job.product = *best;
+            products.erase(best);
+        }
+    }
+}
+
+const Job* jobOf(const std::vector<Job>& jobs, const Product* product) {
+    for (const Job& job : jobs)
+        if (job.product == product)
+            return &job;
+    return nullptr;
+}
+
+// The first key of the shortest walk of the cursor to the target, or none when it is there.
+GameKey firstKeyTowards(Place* target) {
+    if (selectedPlace == target)
+        return GAME_KEY_NONE;
+    std::map<Place*, GameKey> firstKey;
+    std::deque<Place*> queue{selectedPlace};
+    firstKey[selectedPlace] = GAME_KEY_NONE;
+    while (!queue.empty()) {
+        Place* from = queue.front();
+        queue.pop_front();
+        for (GameKey key : {GAME_KEY_UP, GAME_KEY_DOWN, GAME_KEY_LEFT, GAME_KEY_RIGHT}) {
+            Place* next = moveCursor(key, from);
+            if (!next || firstKey.count(next))
+                continue;
+            firstKey[next] = from == selectedPlace ? key : firstKey[from];
+            if (next == target)
+                return firstKey[next];
+            queue.push_back(next);
+        }
+    }
+    return GAME_KEY_NONE;
+}
+
+} // namespace
+
+Autoplayer::Autoplayer(Gameengine& engine, Style style, int framesBetweenInputs)
+    : style(style), engine(engine), framesBetweenInputs(framesBetweenInputs) {}
+
+Autoplayer::~Autoplayer() = default;
+
+GameState Autoplayer::playLevel(int maxFrames) {
+    moneyEarned = 0;
+    customersServed = 0;
+    tipsEarned = 0;
+    plannedPicks.clear();
+    GameState state = gameState;
+    for (framesPlayed = 0; framesPlayed < maxFrames; framesPlayed++) {
+        wallclockSetFrame(framesInAllLevels++);
+        Input input;
+        if (framesToWait > 0) {
+            framesToWait--;
+        } else {
+            input = decide();
+            if (input.key != GAME_KEY_NONE || input.x >= 0)
+                framesToWait = framesBetweenInputs;
+        }
+        int moneyBefore = scoreGetLevelScore();
+        Ingredients heldBefore = listOf(pPlayer->product.get());
+        state = engine.Update(input.key, input.x, input.y);
+        engine.Show();
+        if (scoreGetLevelScore() > moneyBefore) {
+            customersServed++;
+            tipsEarned += heldBefore.back() == INGREDIENT_EXTRA_1 ? 1 : 0;
+            moneyEarned = scoreGetLevelScore();
+            countServed(heldBefore);
+        }
+        if (state == GAME_STATE_LEVEL_COMPLETE || state == GAME_STATE_LEVEL_FAILED)
+            break;
+    }
+    return state;
+}
+
+void Autoplayer::countServed(const std::vector<enIngredientType>& product) {
+    servedInAllLevels.doubleCones += ingredientGetNumSubIngredients(product[0]) == 2 ? 1 : 0;
+    for (enIngredientType ingredient : product) {
+        servedInAllLevels.toppingsA += ingredientIsToppingA(ingredient) ? 1 : 0;
+        servedInAllLevels.toppingsB += ingredientIsToppingB(ingredient) ? 1 : 0;
+        servedInAllLevels.extras += ingredient == INGREDIENT_EXTRA_1 ? 1 : 0;
+    }
+}
+
+Autoplayer::Input Autoplayer::actAt(int place, std::vector<enIngredientType> picks) {
+    Input input;
+    if (style == STYLE_CLICKS) {
+        input.x = placeCentres[place].x;
+        input.y = placeCentres[place].y;
+    } else {
+        input.key = firstKeyTowards(places[place]);
+        if (input.key != GAME_KEY_NONE)
+            return input;
+        input.key = GAME_KEY_ACTION;
+    }
+    plannedPicks = std::move(picks);
+    return input;
+}
+
+Autoplayer::Input Autoplayer::pickInSelector() {
+    Input input;
+    input.key = GAME_KEY_BACK; // nothing planned, or the plan is not on offer
+    if (plannedPicks.empty())
+        return input;
+    for (int slot = 0; slot < SELECTOR_SLOTS; slot++) {
+        if (pSelector->options[slot] != plannedPicks.front())
+            continue;
+        plannedPicks.erase(plannedPicks.begin());
+        if (style == STYLE_CLICKS) {
+            input.key = GAME_KEY_NONE;
+            input.x = arms[slot].x;
+            input.y = arms[slot].y;
+        } else {
+            input.key = arms[slot].key;
+        }
+        return input;
+    }
+    return input;
+}
+
+Autoplayer::Input Autoplayer::decide() {
+    if (selectorActive)
+        return pickInSelector();
+    plannedPicks.clear();
+
+    std::vector<Job> jobs = waitingJobs();
+    assignProducts(jobs);
+
+    // Bakes the cone of the most urgent order nothing is being made for, if a machine is free.
+    auto bakeNextCone = [&](Input& input) {
+        for (const Job& job : jobs) {
+            if (job.product)
+                continue;
+            for (int place : conePlaces) {
+                MachineTimeBased* machine = timeBasedAt(place);
+                if (machine && !machine->IsWorking() && machine->IsEmpty() &&
+                    offers(*machine, {job.order[0]})) {
+                    input = actAt(place, {job.order[0]});
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+
+    Input input;
+    if (const Product* held = pPlayer->product.get()) {
+        const Job* job = jobOf(jobs, held);
+        if (!job)
+            return actAt(TRASHCAN_PLACE);
+        Ingredients made = held->GetList();
+        if (made.size() >= job->order.size()) {
+            Actor* extraMachine = places[EXTRA_PLACE]->pActor;
+            if (extraMachine && made.back() != INGREDIENT_EXTRA_1)
+                return actAt(EXTRA_PLACE);
+            return actAt(job->place);
+        }
+        enIngredientType next = job->order[made.size()];
+        if (ingredientIsToppingA(next))
+            return actAt(TOPPING_A_PLACE, {next});
+        if (ingredientIsToppingB(next))
+            return actAt(TOPPING_B_PLACE, {next});
+        Ingredients picks{next};
+        if (ingredientGetNumSubIngredients(made[0]) == 2)
+            picks.push_back(job->order[made.size() + 1]);
+        // An empty scoop machine, else one whose finished product changes hands with the cone.
+        for (bool swap : {false, true}) {
+            for (int place : scoopPlaces) {
+                MachineTimeBased* machine = timeBasedAt(place);
+                if (machine && !machine->IsWorking() && machine->IsEmpty() != swap &&
+                    offers(*machine, picks))
+                    return actAt(place, picks);
+            }
+        }
+        // Every scoop machine is busy: meanwhile start the next cone.
+        bakeNextCone(input);
+        return input;
+    }
+
+    // Empty hands: orders first, then new cones, then what the machines have finished.
+    for (int place = 0; place < CUSTOMER_PLACES; place++) {
+        auto* customer = dynamic_cast<Customer*>(places[place]->pActor);
+        if (customer && !customer->locked && !customer->HasOrdered())
+            return actAt(place);
+    }
+    if (bakeNextCone(input))
+        return input;
+    for (int place : {5, 4, 10, 11}) {
+        MachineTimeBased* machine = timeBasedAt(place);
+        if (machine && !machine->IsWorking() && !machine->IsEmpty())
+            return actAt(place);
+    }
+    return input;
+}

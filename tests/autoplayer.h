@@ -1,0 +1,59 @@
+#pragma once
+
+#include "gamescene.h"
+
+#include <vector>
+
+// A player made of code: it plays the level the scene has set up as a person would, seeing
+// only what the screen shows (the orders in the speech bubbles, the machines and what they
+// hold, the seller's hands, the open selector) and answering with one key or one click now and
+// then, through Gameengine::Update alone.
+class Autoplayer {
+  public:
+    enum Style {
+        STYLE_KEYS,   // walks the cursor with the arrow keys and picks with them
+        STYLE_CLICKS, // clicks places and selector arms
+    };
+
+    // A person needs a few frames between two presses.
+    Autoplayer(Gameengine& engine, Style style, int framesBetweenInputs = 6);
+    virtual ~Autoplayer();
+
+    // Plays until the level is complete or failed, or until maxFrames have passed; returns the
+    // last state. Each frame is drawn, and the pinned clock moves on with it.
+    GameState playLevel(int maxFrames);
+
+    Style style;
+    // What the last level earned, before a failed level took it away.
+    int moneyEarned = 0;
+    int customersServed = 0;
+    int tipsEarned = 0;
+    int framesPlayed = 0;
+    long framesInAllLevels = 0;
+    // What the served products had, over every level played.
+    struct Served {
+        int doubleCones = 0;
+        int toppingsA = 0;
+        int toppingsB = 0;
+        int extras = 0;
+    } servedInAllLevels;
+
+  private:
+    struct Input {
+        GameKey key = GAME_KEY_NONE;
+        int x = -1;
+        int y = -1;
+    };
+
+    Input decide();
+    void countServed(const std::vector<enIngredientType>& product);
+    Input pickInSelector();
+    // Works at the place: walks there first with the keys, or clicks it.
+    Input actAt(int place, std::vector<enIngredientType> picks = {});
+
+    Gameengine& engine;
+    int framesBetweenInputs;
+    int framesToWait = 0;
+    // What to pick once the selector the last action opened is up.
+    std::vector<enIngredientType> plannedPicks;
+};

@@ -1,0 +1,182 @@
+#include "scenefixture.h"
+
+#include "countedproduct.h"
+#include "draw.h"
+#include "hud.h"
+#include "player.h"
+#include "testsupport.h"
+#include "wallclock.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+// A text of the HUD: where it is drawn, in its own colour or, while it blinks, the flash colour.
+struct HudArea {
+    int x, y, w, h;
+    Rgb colours[2];
+};
+constexpr HudArea CLOCK_AREA{142, 188, 60, 26, {{62, 49, 40}, {220, 24, 24}}};
+constexpr HudArea MONEY_AREA{68, 213, 60, 27, {{240, 240, 240}, {255, 217, 4}}};
+
+// The world pictures and the counter front, once per test binary.
+void writeSceneStandIns() {
+    static bool written = false;
+    if (written)
+        return;
+    const std::string osd = standAssetsDir() + "/assets/osd/";
+    for (int world = 0; world < 4; world++)
+        writeFlatBmp(osd + "world" + std::to_string(world) + ".bmp", 248, 170,
+                     scenecolour::WORLDS[world]);
+    writeFlatBmp(osd + "lvl_base.bmp", 180, 56, scenecolour::COUNTER);
+    written = true;
+}
+
+// The pixels of the area that are not black.
+std::vector<bool> inkIn(SDL_Surface* surface, const HudArea& area) {
+    std::vector<bool> ink;
+    for (int y = area.y; y < area.y + area.h; y++)
+        for (int x = area.x; x < area.x + area.w; x++)
+            ink.push_back(!(pixelAt(surface, x, y) == testcolour::BLACK));
+    return ink;
+}
+
+// Compares the ink of the text, in either of its colours.
+bool hudAreaReads(const HudArea& area, const std::string& text) {
+    SDL_FillRect(testScreen(), nullptr, 0);
+    pHud->Show();
+    std::vector<bool> shown = inkIn(testScreen(), area);
+    for (const Rgb& colour : area.colours) {
+        SDL_FillRect(testScreen(), nullptr, 0);
+        drawText(testScreen(), text.c_str(), area.x, area.y, Uint8(colour.r), Uint8(colour.g),
+                 Uint8(colour.b));
+        if (shown == inkIn(testScreen(), area))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+Ingredients ingredientsOf(const Product* pProduct) {
+    return pProduct ? pProduct->GetList() : Ingredients{};
+}
+
+void SceneTest::SetUp() {
+    StandSoundTest::SetUp();
+    testFontInit();
+    writeSceneStandIns();
+    wallclockPin(PINNED_CLOCK);
+    wallclockSetFrame(0);
+    engine = std::make_unique<Gameengine>(testScreen(), soundplayer.get());
+}
+
+void SceneTest::TearDown() {
+    engine->ClearLevel();
+    engine.reset();
+    wallclockUnpin();
+    wallclockSetFrame(0);
+    EXPECT_EQ(CountedProduct::live, 0) << "a product was lost or freed twice";
+    CountedProduct::live = 0;
+    StandSoundTest::TearDown();
+}
+
+void SceneTest::startLevel(int level, bool arrivals) {
+    engine->ClearLevel();
+    engine->CreateLevel(level);
+    if (!arrivals)
+        spawnCountdown = NO_ARRIVALS;
+}
+
+GameState SceneTest::frame(GameKey key) {
+    return engine->Update(key, -1, -1);
+}
+
+GameState SceneTest::clickAt(int x, int y) {
+    return engine->Update(GAME_KEY_NONE, x, y);
+}
+
+GameState SceneTest::runFrames(int count) {
+    GameState state = gameState;
+    for (int i = 0; i < count; i++)
+        state = frame();
+    return state;
+}
+
+Customer& SceneTest::arrive(int place) {
+    Place* counterPlace = places[place];
+    EXPECT_EQ(counterPlace->pActor, nullptr);
+    auto* customer = new Customer(CUSTOMER_TYPE_1, testScreen(), soundplayer.get(),
+                                  counterPlace->actorX, counterPlace->actorY, 45, 3);
+    counterPlace->pActor = customer;
+    customerCount++;
+    return *customer;
+}
+
+Customer& SceneTest::waitingFor(int place, std::initializer_list<enIngredientType> order) {
+    Customer& customer = arrive(place);
+    customer.order = std::make_unique<Product>();
+    for (enIngredientType ingredient : order)
+        customer.order->AddIngredient(ingredient);
+    customer.hasOrdered = true;
+    customer.state = CUSTOMER_WAITING_FOR_PRODUCT;
+    customer.delayCounter = 0;
+    return customer;
+}
+
+void SceneTest::hand(std::initializer_list<enIngredientType> ingredients) {
+    pPlayer->GiveProduct(new CountedProduct(ingredients));
+}
+
+Ingredients SceneTest::held() {
+    return ingredientsOf(pPlayer->product.get());
+}
+
+void SceneTest::select(int place) {
+    selectPlace(places[place]);
+}
+
+MachineTimeBased& SceneTest::timeBasedAt(int place) {
+    auto* machine = dynamic_cast<MachineTimeBased*>(places[place]->pActor);
+    if (!machine)
+        throw std::runtime_error("no time-based machine at place " + std::to_string(place));
+    return *machine;
+}
+
+MachineInstant& SceneTest::instantAt(int place) {
+    auto* machine = dynamic_cast<MachineInstant*>(places[place]->pActor);
+    if (!machine)
+        throw std::runtime_error("no instant machine at place " + std::to_string(place));
+    return *machine;
+}
+
+Customer& SceneTest::customerAt(int place) {
+    auto* customer = dynamic_cast<Customer*>(places[place]->pActor);
+    if (!customer)
+        throw std::runtime_error("no customer at place " + std::to_string(place));
+    return *customer;
+}
+
+bool SceneTest::hudClockReads(const std::string& text) {
+    return hudAreaReads(CLOCK_AREA, text);
+}
+
+bool SceneTest::hudMoneyReads(const std::string& text) {
+    return hudAreaReads(MONEY_AREA, text);
+}
+
+TraceCapture::TraceCapture() {
+    fflush(stdout);
+    testing::internal::CaptureStdout();
+}
+
+TraceCapture::~TraceCapture() {
+    text();
+}
+
+std::string TraceCapture::text() {
+    if (!capturing)
+        return "";
+    capturing = false;
+    fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+}
