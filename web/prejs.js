@@ -5,12 +5,11 @@
 // registered under exactly the path the game opens.
 var GAME_FONT_PATH = 'assets/font/shlop.ttf';
 
-// Notices of the browser's SDL about itself; they are no fault of the game.
+// Notices of the browser's SDL about its own ways, no fault of the game: it says so when a tune
+// replaces one still playing, and when a picture is drawn onto anything but the screen.
 var TOOLCHAIN_NOTICES = [
   /^Music is already playing/,
   /^WARNING: copying canvas data to memory/,
-  /^Cannot find preloaded (audio|image)/,
-  /^warning: /,
 ];
 
 // Trace lines are the game's standard output; its standard error carries only real errors.
@@ -23,7 +22,8 @@ Module['printErr'] = function(line) {
   else console.error(line);
 };
 
-// Sounds are read from the preloaded files when the game loads them, not decoded up front.
+// Sounds are decoded from the preloaded files when the game loads them; the browser's SDL need
+// not look for (and warn about) sounds decoded up front.
 Module['noAudioDecoding'] = true;
 
 function registerGameFont() {

@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
 
   // Blits are canvas drawings, so the colour key becomes transparency in the picture itself. The
   // key is compared as the game's 16-bit 5-6-5 screen compares it: near-magenta vanishes as well.
+  // The game keys each picture once, when it is loaded, and never takes a key off again.
   SDL_SetColorKey__deps: ['$SDL'],
   SDL_SetColorKey: function(surface, flag, key) {
     var SRCCOLORKEY = 0x00020000;
