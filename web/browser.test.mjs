@@ -9,6 +9,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -39,21 +40,25 @@ let nativeLevel0;
 // The desktop game's screens, drawn headless: the intro still, and level 0 two frames after the
 // action key started it from the intro.
 function nativeScreens() {
-  const folder = fs.mkdtempSync(path.join(outputDir, 'native-'));
-  const script = path.join(folder, 'start.txt');
-  fs.writeFileSync(script, '1 key lctrl\n');
-  execFileSync(nativeBinary, [
-    '--fast', '--clock', '1000', '--frames', '4', '--script', script,
-    '--screenshot', `0:${folder}/intro.bmp`, '--screenshot', `3:${folder}/level0.bmp`,
-  ], {
-    cwd: path.dirname(nativeBinary),
-    env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
-    stdio: ['ignore', 'ignore', 'inherit'],
-  });
-  return {
-    intro: readBmp(fs.readFileSync(path.join(folder, 'intro.bmp'))),
-    level0: readBmp(fs.readFileSync(path.join(folder, 'level0.bmp'))),
-  };
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-native-'));
+  try {
+    const script = path.join(folder, 'start.txt');
+    fs.writeFileSync(script, '1 key lctrl\n');
+    execFileSync(nativeBinary, [
+      '--fast', '--clock', '1000', '--frames', '4', '--script', script,
+      '--screenshot', `0:${folder}/intro.bmp`, '--screenshot', `3:${folder}/level0.bmp`,
+    ], {
+      cwd: path.dirname(nativeBinary),
+      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
+      stdio: ['ignore', 'ignore', 'inherit'],
+    });
+    return {
+      intro: readBmp(fs.readFileSync(path.join(folder, 'intro.bmp'))),
+      level0: readBmp(fs.readFileSync(path.join(folder, 'level0.bmp'))),
+    };
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 before(async () => {
