@@ -266,8 +266,8 @@ void backOutOfSelector() {
 }
 
 void processSelectorKey(GameKey key) {
-    // Only machines open the selector, and the selection cannot move while it is open.
-    selectedMachine();
+    CHECK(dynamic_cast<Machine*>(selectedPlace->pActor) &&
+          "only machines open the selector, and the selection stays while it is open");
     if (key == GAME_KEY_BACK) {
         backOutOfSelector();
         return;

@@ -35,6 +35,12 @@ const Arm arms[SELECTOR_SLOTS] = {
     {GAME_KEY_DOWN, 160, 169},
 };
 
+// As an input script names them.
+const std::map<GameKey, std::string> keyNames = {
+    {GAME_KEY_UP, "up"},       {GAME_KEY_DOWN, "down"},   {GAME_KEY_LEFT, "left"},
+    {GAME_KEY_RIGHT, "right"}, {GAME_KEY_BACK, "escape"}, {GAME_KEY_ACTION, "lctrl"},
+};
+
 // The middle of each place's pointer rectangle, where a person would click.
 struct Point {
     int x, y;
@@ -182,29 +188,49 @@ GameState Autoplayer::playLevel(int maxFrames) {
     plannedPicks.clear();
     GameState state = gameState;
     for (framesPlayed = 0; framesPlayed < maxFrames; framesPlayed++) {
-        wallclockSetFrame(framesInAllLevels++);
-        Input input;
-        if (framesToWait > 0) {
-            framesToWait--;
-        } else {
-            input = decide();
-            if (input.key != GAME_KEY_NONE || input.x >= 0)
-                framesToWait = framesBetweenInputs;
-        }
-        int moneyBefore = scoreGetLevelScore();
-        Ingredients heldBefore = listOf(pPlayer->product.get());
-        state = engine.Update(input.key, input.x, input.y);
-        engine.Show();
-        if (scoreGetLevelScore() > moneyBefore) {
-            customersServed++;
-            tipsEarned += heldBefore.back() == INGREDIENT_EXTRA_1 ? 1 : 0;
-            moneyEarned = scoreGetLevelScore();
-            countServed(heldBefore);
-        }
+        state = playFrame();
         if (state == GAME_STATE_LEVEL_COMPLETE || state == GAME_STATE_LEVEL_FAILED)
             break;
     }
     return state;
+}
+
+GameState Autoplayer::playFrame() {
+    wallclockSetFrame(clockFrame);
+    Input input;
+    if (framesToWait > 0) {
+        framesToWait--;
+    } else {
+        input = decide();
+        if (input.key != GAME_KEY_NONE || input.x >= 0) {
+            framesToWait = framesBetweenInputs;
+            writeDown(input);
+        }
+    }
+    int moneyBefore = scoreGetLevelScore();
+    Ingredients heldBefore = listOf(pPlayer->product.get());
+    GameState state = engine.Update(input.key, input.x, input.y);
+    engine.Show();
+    clockFrame++;
+    if (scoreGetLevelScore() > moneyBefore) {
+        customersServed++;
+        tipsEarned += heldBefore.back() == INGREDIENT_EXTRA_1 ? 1 : 0;
+        moneyEarned = scoreGetLevelScore();
+        countServed(heldBefore);
+    }
+    return state;
+}
+
+void Autoplayer::writeDown(const Input& input) {
+    if (!transcript)
+        return;
+    std::string frame = std::to_string(clockFrame);
+    if (input.x >= 0) {
+        *transcript += frame + " motion " + std::to_string(input.x) + " " +
+                       std::to_string(input.y) + "\n" + frame + " press\n" + frame + " release\n";
+        return;
+    }
+    *transcript += frame + " key " + keyNames.at(input.key) + "\n";
 }
 
 void Autoplayer::countServed(const std::vector<enIngredientType>& product) {

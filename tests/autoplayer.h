@@ -2,6 +2,7 @@
 
 #include "gamescene.h"
 
+#include <string>
 #include <vector>
 
 // A player made of code: it plays the level the scene has set up as a person would, seeing
@@ -22,6 +23,8 @@ class Autoplayer {
     // Plays until the level is complete or failed, or until maxFrames have passed; returns the
     // last state. Each frame is drawn, and the pinned clock moves on with it.
     GameState playLevel(int maxFrames);
+    // One frame of play, within a level begun by playLevel or just created.
+    GameState playFrame();
 
     Style style;
     // What the last level earned, before a failed level took it away.
@@ -29,7 +32,11 @@ class Autoplayer {
     int customersServed = 0;
     int tipsEarned = 0;
     int framesPlayed = 0;
-    long framesInAllLevels = 0;
+    // The frame the pinned clock reads at the next update, as the game's frame counter would.
+    long clockFrame = 0;
+    // When set, each input is also written down as lines of an input script for the game
+    // binary, at the clock's frame, so the binary can replay the same play.
+    std::string* transcript = nullptr;
     // What the served products had, over every level played.
     struct Served {
         int doubleCones = 0;
@@ -47,6 +54,7 @@ class Autoplayer {
 
     Input decide();
     void countServed(const std::vector<enIngredientType>& product);
+    void writeDown(const Input& input);
     Input pickInSelector();
     // Works at the place: walks there first with the keys, or clicks it.
     Input actAt(int place, std::vector<enIngredientType> picks = {});

@@ -110,10 +110,17 @@ struct WorldCase {
 
 class SceneWorlds : public SceneTest, public ::testing::WithParamInterface<WorldCase> {};
 
-TEST_P(SceneWorlds, EachGroupOfFiveLevelsHasItsWorld) {
+TEST_P(SceneWorlds, EachGroupOfFiveLevelsHasItsWorldAndItsTune) {
+    // The stand-ins have no world tunes: the sound player names the one it was asked for.
+    fflush(stderr);
+    testing::internal::CaptureStderr();
     engine->CreateLevel(GetParam().level);
+    std::string err = testing::internal::GetCapturedStderr();
     engine->Show();
     EXPECT_EQ(pixelAt(testScreen(), 40, 20), onScreen(scenecolour::WORLDS[GetParam().world]));
+    EXPECT_NE(err.find("music_world" + std::to_string(GetParam().world) + ".mp3"),
+              std::string::npos)
+        << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SceneWorlds,
