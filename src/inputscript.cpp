@@ -49,11 +49,12 @@ bool parseKey(std::string text, SDL_keysym& keysym) {
     return true;
 }
 
-bool parseCoordinate(const std::string& text, Uint16& value) {
+// Pointer coordinates are 16-bit in SDL 1.2 and wider in the browser's SDL.
+template <typename Coordinate> bool parseCoordinate(const std::string& text, Coordinate& value) {
     long long parsed = 0;
     if (!decimalParse(text, 0, 65535, parsed))
         return false;
-    value = static_cast<Uint16>(parsed);
+    value = static_cast<Coordinate>(parsed);
     return true;
 }
 
