@@ -299,11 +299,12 @@ void processMouseInput(int x, int y) {
 
 GameKey selectorArmKeyAt(int x, int y) {
     GameKey nearest = GAME_KEY_BACK;
-    int nearestDistance = ARM_CLICK_RADIUS * ARM_CLICK_RADIUS;
+    // Wide enough for a pointer anywhere an SDL event can put it (0 to 65535).
+    long long nearestDistance = ARM_CLICK_RADIUS * ARM_CLICK_RADIUS;
     for (const SelectorArm& arm : selectorArms) {
-        int dx = x - arm.clickX;
-        int dy = y - arm.clickY;
-        int distance = dx * dx + dy * dy;
+        long long dx = x - arm.clickX;
+        long long dy = y - arm.clickY;
+        long long distance = dx * dx + dy * dy;
         if (distance < nearestDistance) {
             nearest = arm.key;
             nearestDistance = distance;

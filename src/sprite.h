@@ -3,7 +3,8 @@
 #include <SDL/SDL.h>
 #include <string>
 
-enum SpriteAlign {
+// Stored as int: an owner may hold any value, and every one other than 1 to 3 draws as top-left.
+enum SpriteAlign : int {
     SPRITE_ALIGN_TOP_LEFT = 0,
     SPRITE_ALIGN_CENTER = 1,
     SPRITE_ALIGN_MIDDLE_LEFT = 2,
@@ -11,7 +12,7 @@ enum SpriteAlign {
 };
 
 // Stored by a Textsprite but never used to place the text.
-enum TextAlign {
+enum TextAlign : int {
     TEXT_ALIGN_LEFT = 0,
     TEXT_ALIGN_CENTER = 1,
     TEXT_ALIGN_RIGHT = 2,

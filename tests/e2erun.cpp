@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -70,6 +71,16 @@ E2eRun E2eRun::inEmptyDir() {
 
 E2eRun E2eRun::inBuildDir() {
     return E2eRun(NIGHTCONE_BUILD_DIR);
+}
+
+E2eRun E2eRun::withGameAssets(const std::string& startLevelFile) {
+    E2eRun run(makeTempDir());
+    std::filesystem::create_directories(run.path("assets"));
+    for (const char* part : {"bg", "osd", "sfx", "font"})
+        std::filesystem::create_directory_symlink(
+            std::string(NIGHTCONE_BUILD_DIR) + "/assets/" + part, run.path("assets/") + part);
+    std::ofstream(run.path("assets/start_level.txt")) << startLevelFile;
+    return run;
 }
 
 std::string E2eRun::path(const std::string& relative) const {

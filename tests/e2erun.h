@@ -25,6 +25,9 @@ class E2eRun {
     static E2eRun inEmptyDir();
     // The build folder, with the game's own generated assets.
     static E2eRun inBuildDir();
+    // A fresh temporary folder with the game's own generated assets and a start level file of
+    // its own with this content.
+    static E2eRun withGameAssets(const std::string& startLevelFile);
 
     // A path inside the working directory.
     std::string path(const std::string& relative) const;

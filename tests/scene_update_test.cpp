@@ -164,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The middle is as near to three arms: the first in order takes it.
                       ArmCase{160, 145, GAME_KEY_RIGHT}, ArmCase{160, 146, GAME_KEY_DOWN},
                       ArmCase{206, 145, GAME_KEY_RIGHT}, ArmCase{207, 145, GAME_KEY_BACK},
-                      ArmCase{160, 193, GAME_KEY_BACK}, ArmCase{10, 10, GAME_KEY_BACK}),
+                      ArmCase{160, 193, GAME_KEY_BACK}, ArmCase{10, 10, GAME_KEY_BACK},
+                      // A pointer far outside the screen, where a squared distance needs more
+                      // than an int.
+                      ArmCase{65535, 65535, GAME_KEY_BACK}),
     [](const ::testing::TestParamInfo<ArmCase>& info) {
         return "At" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
     });

@@ -8,18 +8,27 @@ const char* const GAME_FONT_SOURCE = "/usr/share/fonts/opentype/bebas-neue/Bebas
 
 namespace {
 
-// Fonts stay open for the run, one per size.
+// Fonts stay open for the run, one per size, and are closed with the table at exit.
+struct OpenFonts {
+    std::map<int, TTF_Font*> bySize;
+    ~OpenFonts() {
+        for (auto& [size, font] : bySize)
+            if (font)
+                TTF_CloseFont(font);
+    }
+};
+
 TTF_Font* fontAt(int size) {
-    static std::map<int, TTF_Font*> fonts;
-    auto found = fonts.find(size);
-    if (found != fonts.end())
+    static OpenFonts fonts;
+    auto found = fonts.bySize.find(size);
+    if (found != fonts.bySize.end())
         return found->second;
     if (!TTF_WasInit() && TTF_Init() != 0)
         return nullptr;
     TTF_Font* font = TTF_OpenFont(GAME_FONT_SOURCE, size);
     if (!font)
         std::fprintf(stderr, "assetgen: cannot open %s: %s\n", GAME_FONT_SOURCE, TTF_GetError());
-    fonts[size] = font;
+    fonts.bySize[size] = font;
     return font;
 }
 

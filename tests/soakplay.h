@@ -1,0 +1,97 @@
+#pragma once
+
+#include "gamescene.h"
+#include "input.h"
+#include "popup.h"
+
+#include <memory>
+#include <random>
+#include <string>
+
+class Autoplayer;
+
+// Writes a long input script of seeded random play for the game binary: keys, pointer motions,
+// presses and releases, through the intro, the levels, the selector, the pause menu, every popup
+// and the credits. A shadow of the shell runs the game's own screens in this process on the
+// same input and the same pinned clock, so the writer always knows where the game is and can
+// steer it: pause and choose each row of the pause menu, let levels run out, win levels with
+// the automatic player, and end through the credits at a frame it knows.
+class Soakplay {
+  public:
+    struct Goals {
+        long frames = 0;          // play at least this long before ending through the credits
+        bool outcomes = false;    // also see a level end, survived or failed
+        bool levelWon = false;    // also survive a level (the automatic player plays)
+        bool gameWon = false;     // also survive the last level
+        bool levelLost = false;   // also fail a level (random play runs out of time)
+        bool windowClose = false; // end by closing the window, else by the intro's quit button
+    };
+
+    // What the shadow saw. The binary must show the same.
+    struct Seen {
+        int levelsCreated = 0;
+        int levelsComplete = 0;
+        int levelsFailed = 0;
+        int gamesComplete = 0;
+        int pauses = 0;
+        int pauseChoices[3] = {0, 0, 0}; // resumed, restarted, exited
+        int selectorFrames = 0;
+        int introVisits = 0; // besides the first
+        int credits = 0;
+        long lastFrame = -1; // the frame whose credits confirmation ends the program
+    };
+
+    // The shell's start state, with this level in the start level file.
+    Soakplay(Gameengine& engine, SDL_Surface* screen, int startLevel, unsigned seed);
+    virtual ~Soakplay();
+
+    // Plays until the goals are met (or a cap of frames is reached) and the credits are
+    // confirmed; returns the script.
+    std::string play(const Goals& goals);
+
+    Seen seen;
+
+  private:
+    struct Plan {
+        bool autoplay = false; // the automatic player plays the level
+        int pauseRow = 0;      // the pause menu row to choose
+        long nextPause = 0;    // when to press back, while pauses are still wanted
+        int linger = 0;        // frames of noise on a popup, the intro or the credits first
+    };
+
+    bool goalsMet() const;
+    // The script lines of one frame, by the screen the shell is on.
+    std::string gameEvents(long frame, bool ending);
+    std::string popupEvents(long frame, bool ending);
+    std::string introEvents(long frame, bool ending);
+    std::string creditsEvents(long frame);
+    std::string noise(long frame);
+    // "X Y", each drawn from its span.
+    std::string position(int x, int xSpan, int y, int ySpan);
+
+    // The shell's work for one frame, as the game does it.
+    void fold(const std::string& lines);
+    void runScreen();
+    void afterGameUpdate(GameState state);
+    void runPopup();
+    void openPopup(PopupText text);
+    void openCredits();
+    void createLevel();
+
+    int chance(int outOf) { return std::uniform_int_distribution<int>(0, outOf - 1)(random); }
+
+    Gameengine& engine;
+    Popup popup;
+    int startLevelFromFile;
+    std::mt19937 random;
+    std::unique_ptr<Autoplayer> autoplayer;
+    Plan plan;
+    Goals goals;
+    long currentFrame = 0;
+
+    FrameInput input;
+    ScreenState screenState = SCREEN_INTRO;
+    int gameLevel = 0;
+    int menuSelection = 0;
+    bool quitRequested = false;
+};
