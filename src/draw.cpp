@@ -2,14 +2,36 @@
 
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
+#include <cstdint>
+#include <fstream>
 
 namespace {
 TTF_Font* gameFont = nullptr;
 constexpr const char* FONT_PATH = "./assets/font/shlop.ttf";
 constexpr int FONT_SIZE = 20;
+constexpr int BMP_FILE_HEADER_BYTES = 14;
+
+// SDL_image reads a BMP's headers without checking that they are there, so a file cut short
+// inside them loads as a picture of garbage. Such a file is no picture.
+bool bmpHeadersCutShort(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[BMP_FILE_HEADER_BYTES + 4] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    std::streamsize got = in.gcount();
+    if (got < 2 || head[0] != 'B' || head[1] != 'M')
+        return false;
+    if (got < std::streamsize(sizeof head))
+        return true;
+    const unsigned char* size = head + BMP_FILE_HEADER_BYTES;
+    uint64_t infoHeaderBytes = size[0] | size[1] << 8 | size[2] << 16 | uint64_t(size[3]) << 24;
+    in.seekg(0, std::ios::end);
+    return uint64_t(in.tellg()) < BMP_FILE_HEADER_BYTES + infoHeaderBytes;
+}
 } // namespace
 
 SDL_Surface* load_image(std::string path) {
+    if (bmpHeadersCutShort(path))
+        return nullptr;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded)
         return nullptr;

@@ -1,8 +1,11 @@
 #include "draw.h"
+#include "sprite.h"
 #include "testassets.h"
 #include "testsupport.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -78,6 +81,45 @@ TEST_F(Draw, LoadImageKeysTheConvertedSurfaceOnMagenta) {
 TEST_F(Draw, LoadImageOfAMissingFileIsNull) {
     EXPECT_EQ(load_image(dir + "/nothing.bmp"), nullptr);
 }
+
+// What can be wrong with a picture file, besides its absence.
+struct BrokenImage {
+    const char* name;
+    size_t keptBytes;      // of a good 8x8 BMP, when text is empty
+    const char* text = ""; // the file's whole content instead
+};
+
+void PrintTo(const BrokenImage& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DrawBrokenImage : public Draw, public ::testing::WithParamInterface<BrokenImage> {};
+
+// A damaged picture is no picture: the sprite that should show it draws nothing, and nothing
+// fails.
+TEST_P(DrawBrokenImage, LoadsAsNothingAndItsSpriteDrawsNothing) {
+    std::string path = dir + "/broken.bmp";
+    if (*GetParam().text) {
+        std::ofstream(path) << GetParam().text;
+    } else {
+        writeFlatBmp(path, 8, 8, red);
+        std::filesystem::resize_file(path, GetParam().keptBytes);
+    }
+    EXPECT_EQ(load_image(path), nullptr);
+    std::vector<Uint8> before = pixels();
+    Sprite sprite(path, SPRITE_ALIGN_CENTER, 160, 120);
+    EXPECT_EQ(sprite.bitmap, nullptr);
+    sprite.draw(screen);
+    EXPECT_EQ(pixels(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DrawBrokenImage,
+                         ::testing::Values(BrokenImage{"Empty", 0},
+                                           BrokenImage{"TruncatedFileHeader", 10},
+                                           BrokenImage{"TruncatedInfoHeader", 20},
+                                           BrokenImage{"TruncatedPixels", 100},
+                                           BrokenImage{"TextWithABmpName", 0, "not a picture\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Draw, WidthBeyondTheSourceCopiesOnlyWhatTheSourceHas) {
     SDL_Surface* image = loadFlat(10, 10, red);

@@ -135,6 +135,49 @@ TEST_F(ShellEndToEnd, MissingIntroBackgroundEndsWithStatus252) {
     EXPECT_EQ(result.exitStatus, 252);
 }
 
+// SDL starts without a sound device; only opening the mixer finds there is none.
+TEST_F(ShellEndToEnd, NoAudioDeviceEndsWithStatus1AndTheReason) {
+    game.environment = {"SDL_AUDIODRIVER=no-such-device"};
+    E2eResult result = game.run({"--fast", "--frames", "5"});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err.rfind("Unable to initialize audio: ", 0), 0u) << result.err;
+    EXPECT_GT(result.err.size(), std::string("Unable to initialize audio: \n").size())
+        << "the reason follows";
+}
+
+// Without the font every text is invisible and the game goes on: the pause menu shows its
+// background and the cursor, and no letter.
+TEST_F(ShellEndToEnd, WithoutTheFontThePauseMenuShowsNoTextAndTheGameGoesOn) {
+    auto pausePicture = [&](const std::string& name) {
+        std::string paused = shot(name);
+        E2eResult result = game.runScript("1 key lctrl\n"
+                                          "5 key escape\n"
+                                          "9 key escape\n"
+                                          "11 key escape\n"
+                                          "13 key down\n"
+                                          "14 key down\n"
+                                          "15 key lctrl\n"
+                                          "17 key down\n"
+                                          "18 key lctrl\n"
+                                          "20 key lctrl\n",
+                                          {"--screenshot", "7:" + paused});
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        SDL_Surface* picture = SDL_LoadBMP(paused.c_str());
+        EXPECT_NE(picture, nullptr) << paused;
+        int letters = 0;
+        for (int y = 0; picture && y < picture->h; y++)
+            for (int x = 0; x < picture->w; x++) {
+                Rgb colour = pixelAt(picture, x, y);
+                letters += colour == testcolour::POPUP || colour == testcolour::ARROW ? 0 : 1;
+            }
+        SDL_FreeSurface(picture);
+        return letters;
+    };
+    ASSERT_GT(pausePicture("with-font"), 0) << "the texts show while the font is there";
+    std::filesystem::remove(game.path("assets/font/shlop.ttf"));
+    EXPECT_EQ(pausePicture("without-font"), 0);
+}
+
 // The same walk with the game's own generated assets, once the build has made them.
 TEST(ShellWithGameAssets, IntroDownActionShowsTheCreditsAndActionEnds) {
     E2eRun game = E2eRun::inBuildDir();

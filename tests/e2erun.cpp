@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -26,15 +27,23 @@ std::string readWhole(const std::string& path) {
     return text.str();
 }
 
-std::vector<std::string> gameEnvironment() {
+std::string nameOf(const std::string& setting) {
+    return setting.substr(0, setting.find('='));
+}
+
+// This process's environment with the dummy drivers and then the test's own settings, each
+// replacing a setting of the same name.
+std::vector<std::string> gameEnvironment(const std::vector<std::string>& overrides) {
+    std::map<std::string, std::string> own = {{"SDL_VIDEODRIVER", "SDL_VIDEODRIVER=dummy"},
+                                              {"SDL_AUDIODRIVER", "SDL_AUDIODRIVER=dummy"}};
+    for (const std::string& setting : overrides)
+        own[nameOf(setting)] = setting;
     std::vector<std::string> env;
-    for (char** entry = environ; *entry; entry++) {
-        std::string setting = *entry;
-        if (setting.rfind("SDL_VIDEODRIVER=", 0) != 0 && setting.rfind("SDL_AUDIODRIVER=", 0) != 0)
-            env.push_back(setting);
-    }
-    env.push_back("SDL_VIDEODRIVER=dummy");
-    env.push_back("SDL_AUDIODRIVER=dummy");
+    for (char** entry = environ; *entry; entry++)
+        if (own.count(nameOf(*entry)) == 0)
+            env.push_back(*entry);
+    for (const auto& [name, setting] : own)
+        env.push_back(setting);
     return env;
 }
 
@@ -98,7 +107,7 @@ E2eResult E2eRun::run(const std::vector<std::string>& args, int timeoutSeconds) 
     std::string errPath = outPath + "-err";
     std::vector<std::string> argStrings = {binary};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<std::string> envStrings = gameEnvironment();
+    std::vector<std::string> envStrings = gameEnvironment(environment);
     std::vector<char*> argv = pointersTo(argStrings);
     std::vector<char*> envp = pointersTo(envStrings);
 

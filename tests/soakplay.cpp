@@ -43,7 +43,8 @@ std::string clickAt(long frame, const std::string& position) {
 }
 } // namespace
 
-Soakplay::Soakplay(Gameengine& engine, SDL_Surface* screen, int startLevel, unsigned seed)
+Soakplay::Soakplay(Gameengine& engine, SDL_Surface* screen, std::optional<int> startLevel,
+                   unsigned seed)
     : engine(engine), popup(screen, 0, 0), startLevelFromFile(startLevel), random(seed) {}
 
 Soakplay::~Soakplay() = default;
@@ -51,7 +52,8 @@ Soakplay::~Soakplay() = default;
 std::string Soakplay::play(const Goals& wanted) {
     goals = wanted;
     // However the play goes, it ends: past this the writer only heads for the credits.
-    const long cap = goals.frames * 4 + 40000;
+    // A campaign lasts twenty levels of up to 7000 frames each.
+    const long cap = goals.frames * 4 + (goals.campaign ? 250000 : 40000);
     std::string script;
     for (long frame = 0; !quitRequested; frame++) {
         currentFrame = frame;
@@ -97,7 +99,7 @@ bool Soakplay::goalsMet() const {
     int outcomes = seen.levelsComplete + seen.levelsFailed;
     return currentFrame >= goals.frames && seen.selectorFrames > 0 &&
            (!goals.outcomes || outcomes > 0) && (!goals.levelWon || seen.levelsComplete > 0) &&
-           (!goals.gameWon || seen.gamesComplete > 0) &&
+           ((!goals.gameWon && !goals.campaign) || seen.gamesComplete > 0) &&
            (!goals.levelLost || seen.levelsFailed > 0);
 }
 
@@ -248,7 +250,7 @@ void Soakplay::runScreen() {
         switch (intromenuUpdate(menuSelection, input)) {
         case INTRO_ACTION_PLAY:
             engine.ClearLevel();
-            gameLevel = startLevelFromFile;
+            gameLevel = startLevelFromFile.value_or(gameLevel);
             createLevel();
             break;
         case INTRO_ACTION_QUIT:
@@ -362,7 +364,8 @@ void Soakplay::createLevel() {
     screenState = SCREEN_GAME;
     seen.levelsCreated++;
     bool winWanted = (goals.levelWon && seen.levelsComplete == 0) ||
-                     (goals.gameWon && gameLevel == LAST_LEVEL && seen.gamesComplete == 0);
+                     (goals.gameWon && gameLevel == LAST_LEVEL && seen.gamesComplete == 0) ||
+                     (goals.campaign && seen.gamesComplete == 0);
     bool loseWanted = goals.levelLost && seen.levelsFailed == 0;
     plan.autoplay = winWanted || (!loseWanted && seen.pauses >= FORCED_PAUSES && chance(6) == 0);
     if (plan.autoplay)

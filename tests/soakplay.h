@@ -5,6 +5,7 @@
 #include "popup.h"
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -23,6 +24,7 @@ class Soakplay {
         bool outcomes = false;    // also see a level end, survived or failed
         bool levelWon = false;    // also survive a level (the automatic player plays)
         bool gameWon = false;     // also survive the last level
+        bool campaign = false;    // also survive every level from the start level to the last
         bool levelLost = false;   // also fail a level (random play runs out of time)
         bool windowClose = false; // end by closing the window, else by the intro's quit button
     };
@@ -41,8 +43,9 @@ class Soakplay {
         long lastFrame = -1; // the frame whose credits confirmation ends the program
     };
 
-    // The shell's start state, with this level in the start level file.
-    Soakplay(Gameengine& engine, SDL_Surface* screen, int startLevel, unsigned seed);
+    // The shell's start state. startLevel is the level the start level file names, or nothing
+    // when it names none and every game starts where the last one ended.
+    Soakplay(Gameengine& engine, SDL_Surface* screen, std::optional<int> startLevel, unsigned seed);
     virtual ~Soakplay();
 
     // Plays until the goals are met (or a cap of frames is reached) and the credits are
@@ -82,7 +85,7 @@ class Soakplay {
 
     Gameengine& engine;
     Popup popup;
-    int startLevelFromFile;
+    std::optional<int> startLevelFromFile;
     std::mt19937 random;
     std::unique_ptr<Autoplayer> autoplayer;
     Plan plan;

@@ -3,6 +3,8 @@
 #include "testsupport.h"
 
 #include <SDL/SDL_mixer.h>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -71,6 +73,38 @@ TEST_F(SoundplayerTest, MissingFilesAreReportedAndCostOnlyThemselves) {
     player->setMusic(MUSIC_WORLD_1, REPEAT_MUSIC_FOREVER);
     err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.rfind("ERROR, music not loaded...\nUnable to play music: ", 0), 0u) << err;
+}
+
+// A damaged effect costs what a missing one costs: its message, and the game goes on. The mixer
+// takes a damaged MP3 for a silent track: no message, and the game goes on as well.
+TEST_F(SoundplayerTest, DamagedFilesCostOnlyThemselves) {
+    writeSounds(100, 2000);
+    for (int effect = 0; effect < SFX__COUNT; effect++) {
+        std::string path = dir + "/assets/sfx/" + EFFECT_STEMS[effect] + ".wav";
+        if (effect % 3 == 0)
+            std::filesystem::resize_file(path, 0);
+        else if (effect % 3 == 1)
+            std::filesystem::resize_file(path, 30); // cut inside the header
+        else
+            std::ofstream(path) << "not a sound\n";
+    }
+    std::ofstream(dir + "/assets/sfx/music_title.mp3") << "not a tune\n";
+    std::filesystem::resize_file(dir + "/assets/sfx/music_world2.mp3", 0);
+
+    std::string err = createPlayer();
+    EXPECT_EQ(countOf(err, "Unable to load WAV file: "), SFX__COUNT) << err;
+    testing::internal::CaptureStderr();
+    player->playSound(SFX_SERVED_CORRECTLY);
+    player->changeVolume(-20);
+    {
+        ScopedWorkingDir inDir(dir);
+        player->setMusic(MUSIC_WORLD_2, REPEAT_MUSIC_FOREVER);
+        player->setMusic(MUSIC_WORLD_1, REPEAT_MUSIC_ONCE);
+    }
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("Unable to play the WAV file: ", 0), 0u) << err;
+    EXPECT_EQ(countOf(err, "\n"), 1) << err;
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the good track plays";
 }
 
 TEST_F(SoundplayerTest, LoadsEverythingQuietlyAndStartsTheTitleMusic) {
