@@ -15,7 +15,7 @@ SDL_Surface* benchScreen() {
             exit(1);
         }
         atexit(SDL_Quit);
-        SDL_Surface* opened = displayOpen();
+        SDL_Surface* opened = displayOpen(DisplaySettings{});
         if (!opened) {
             fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
             exit(1);

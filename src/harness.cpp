@@ -3,7 +3,26 @@
 #include "wallclock.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <utility>
+
+namespace {
+// A window that could not be reopened after a mode change leaves no surface to save.
+void saveShots(const std::vector<Screenshot>& shots, long frame, SDL_Surface* surface) {
+    for (const Screenshot& shot : shots) {
+        if (shot.frame != frame)
+            continue;
+        if (!surface || SDL_SaveBMP(surface, shot.path.c_str()) != 0)
+            fprintf(stderr, "Unable to save screenshot %s: %s\n", shot.path.c_str(),
+                    SDL_GetError());
+    }
+}
+
+void makeAbsolute(std::vector<Screenshot>& shots) {
+    for (Screenshot& shot : shots)
+        shot.path = std::filesystem::absolute(shot.path).string();
+}
+} // namespace
 
 Harness::Harness(const Options& options, std::vector<ScriptEvent> script)
     : options(options), script(std::move(script)) {}
@@ -25,11 +44,11 @@ void Harness::beginFrame(long frame) {
 }
 
 void Harness::frameDrawn(long frame, SDL_Surface* screen) {
-    for (const Screenshot& shot : options.screenshots) {
-        if (shot.frame == frame && SDL_SaveBMP(screen, shot.path.c_str()) != 0)
-            fprintf(stderr, "Unable to save screenshot %s: %s\n", shot.path.c_str(),
-                    SDL_GetError());
-    }
+    saveShots(options.screenshots, frame, screen);
+}
+
+void Harness::framePresented(long frame, SDL_Surface* window) {
+    saveShots(options.windowScreenshots, frame, window);
 }
 
 bool Harness::finished(long framesRun) const {
@@ -63,5 +82,7 @@ std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* arg
         exitStatus = 2;
         return nullptr;
     }
+    makeAbsolute(parsed.options.screenshots);
+    makeAbsolute(parsed.options.windowScreenshots);
     return std::make_unique<Harness>(parsed.options, std::move(script));
 }

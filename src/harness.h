@@ -21,6 +21,8 @@ class Harness {
     void beginFrame(long frame);
     // After the frame has been drawn, before the picture is presented.
     void frameDrawn(long frame, SDL_Surface* screen);
+    // After the picture has been presented in the window.
+    void framePresented(long frame, SDL_Surface* window);
     // True once the frame limit has been reached.
     bool finished(long framesRun) const;
 
@@ -29,7 +31,8 @@ class Harness {
     size_t nextEvent = 0;
 };
 
-// Reads the command line and the script it names. Returns null when the program should end at
-// once with exitStatus: 0 after --help or --version, 2 after a bad option or script, with the
-// reason and the usage on standard error.
+// Reads the command line and the script it names; screenshot paths are taken from the working
+// directory the game was started in, even after it changes into its assets' folder. Returns null
+// when the program should end at once with exitStatus: 0 after --help or --version, 2 after a bad
+// option or script, with the reason and the usage on standard error.
 std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* argv, int& exitStatus);

@@ -15,7 +15,15 @@ const KeyMapping KEY_MAPPINGS[] = {
     {SDLK_ESCAPE, GAME_KEY_BACK}, {SDLK_LCTRL, GAME_KEY_ACTION},
 };
 
-InputRequest handleKeyDown(FrameInput& input, int code) {
+// F11 and Alt+Enter switch between window and fullscreen, as on most desktop games.
+bool isFullscreenToggle(const SDL_keysym& keysym) {
+    return keysym.sym == SDLK_F11 || (keysym.sym == SDLK_RETURN && (keysym.mod & KMOD_ALT));
+}
+
+InputRequest handleKeyDown(FrameInput& input, const SDL_keysym& keysym) {
+    if (isFullscreenToggle(keysym))
+        return INPUT_REQUEST_TOGGLE_FULLSCREEN;
+    int code = keysym.sym;
     if (code == SDLK_BACKSPACE)
         return INPUT_REQUEST_VOLUME_UP;
     if (code == SDLK_TAB)
@@ -25,6 +33,22 @@ InputRequest handleKeyDown(FrameInput& input, int code) {
             input.key = mapping.key;
     return INPUT_REQUEST_NONE;
 }
+
+// The game pixel under a window pixel along one axis, or -1 beyond the picture.
+int toGamePixels(int windowPixels, int origin, int scale, int size) {
+    int offset = windowPixels - origin;
+    if (offset < 0 || offset >= size * scale)
+        return -1;
+    return offset / scale;
+}
+
+void setPointer(FrameInput& input, int windowX, int windowY, const Viewport& viewport) {
+    int x = toGamePixels(windowX, viewport.left, viewport.scale, SCREEN_WIDTH);
+    int y = toGamePixels(windowY, viewport.top, viewport.scale, SCREEN_HEIGHT);
+    bool inside = x >= 0 && y >= 0;
+    input.mouseX = inside ? x : -1;
+    input.mouseY = inside ? y : -1;
+}
 } // namespace
 
 void inputStartFrame(FrameInput& input) {
@@ -32,13 +56,12 @@ void inputStartFrame(FrameInput& input) {
     input.mouseClicked = false;
 }
 
-InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event) {
+InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event, const Viewport& viewport) {
     switch (event.type) {
     case SDL_KEYDOWN:
-        return handleKeyDown(input, event.key.keysym.sym);
+        return handleKeyDown(input, event.key.keysym);
     case SDL_MOUSEMOTION:
-        input.mouseX = event.motion.x;
-        input.mouseY = event.motion.y;
+        setPointer(input, event.motion.x, event.motion.y, viewport);
         return INPUT_REQUEST_NONE;
     case SDL_MOUSEBUTTONDOWN:
         // The position comes from motion events only.

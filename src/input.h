@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display.h"
 #include "gametypes.h"
 
 #include <SDL/SDL.h>
@@ -19,10 +20,14 @@ enum InputRequest {
     INPUT_REQUEST_VOLUME_UP,
     INPUT_REQUEST_VOLUME_DOWN,
     INPUT_REQUEST_CLOSE,
+    INPUT_REQUEST_TOGGLE_FULLSCREEN,
 };
 
 // The key and the click belong to one frame; the pointer position and button carry over.
 void inputStartFrame(FrameInput& input);
 
-// Folds one SDL event into the frame's input. The last mapped key of a frame wins.
-InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event);
+// Folds one SDL event into the frame's input. The last mapped key of a frame wins. Pointer
+// positions arrive in window pixels and reach the game in its own pixels, through the viewport
+// of the game's picture; outside the picture the pointer is nowhere (-1, -1).
+InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event,
+                              const Viewport& viewport = Viewport());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 struct KeyName {
@@ -22,9 +23,19 @@ const KeyName KEY_NAMES[] = {
     {"lctrl", SDLK_LCTRL},
     {"backspace", SDLK_BACKSPACE},
     {"tab", SDLK_TAB},
+    {"enter", SDLK_RETURN},
+    {"f11", SDLK_F11},
 };
 
-bool parseKey(const std::string& text, SDLKey& key) {
+// A key is pressed with Alt held when its name starts with this.
+constexpr std::string_view ALT_PREFIX = "alt+";
+
+bool parseKey(std::string text, SDL_keysym& keysym) {
+    if (text.rfind(ALT_PREFIX, 0) == 0) {
+        keysym.mod = KMOD_LALT;
+        text.erase(0, ALT_PREFIX.size());
+    }
+    SDLKey& key = keysym.sym;
     for (const KeyName& known : KEY_NAMES) {
         if (text == known.name) {
             key = known.key;
@@ -38,11 +49,12 @@ bool parseKey(const std::string& text, SDLKey& key) {
     return true;
 }
 
-bool parseCoordinate(const std::string& text, Uint16& value) {
+// Pointer coordinates are 16-bit in SDL 1.2 and wider in the browser's SDL.
+template <typename Coordinate> bool parseCoordinate(const std::string& text, Coordinate& value) {
     long long parsed = 0;
     if (!decimalParse(text, 0, 65535, parsed))
         return false;
-    value = static_cast<Uint16>(parsed);
+    value = static_cast<Coordinate>(parsed);
     return true;
 }
 
@@ -56,7 +68,7 @@ std::string parseEvent(const std::vector<std::string>& words, SDL_Event& event) 
             return "'" + kind + "' needs one key name or code";
         event.type = kind == "key" ? SDL_KEYDOWN : SDL_KEYUP;
         event.key.state = kind == "key" ? SDL_PRESSED : SDL_RELEASED;
-        if (!parseKey(words[1], event.key.keysym.sym))
+        if (!parseKey(words[1], event.key.keysym))
             return "unknown key '" + words[1] + "'";
         return "";
     }

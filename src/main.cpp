@@ -1,5 +1,6 @@
 // Nightcone's entry: start-up, the 40 ms frame loop over the screens, and shutdown.
 
+#include "assetdir.h"
 #include "display.h"
 #include "draw.h"
 #include "gamescene.h"
@@ -65,17 +66,20 @@ void showSplash(bool fast) {
 }
 
 // Returns 0 when the loop can run, else main's result.
-int startUp(bool fast) {
+int startUp(const DisplaySettings& display, bool fast) {
     srand(wallclockNow());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) < 0)
         return -1;
     atexit(SDL_Quit);
-    screen = displayOpen();
+    screen = displayOpen(display);
     if (!screen) {
         fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
         return -2;
     }
-    SDL_ShowCursor(0);
+    // The handheld has no pointer to show; a desktop window or screen that the player asked for
+    // by size is worked with a mouse, which must stay visible there.
+    bool desktopSized = display.scale != 1 || display.fullscreen;
+    SDL_ShowCursor(desktopSized ? 1 : 0);
     showSplash(fast);
 
     if (Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) < 0) {
@@ -110,7 +114,7 @@ void pollEvents(FrameInput& input) {
     inputStartFrame(input);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        switch (inputHandleEvent(input, event)) {
+        switch (inputHandleEvent(input, event, displayViewport())) {
         case INPUT_REQUEST_VOLUME_UP:
             soundPlayer->changeVolume(VOLUME_STEP);
             break;
@@ -119,6 +123,9 @@ void pollEvents(FrameInput& input) {
             break;
         case INPUT_REQUEST_CLOSE:
             openCredits();
+            break;
+        case INPUT_REQUEST_TOGGLE_FULLSCREEN:
+            displayToggleFullscreen();
             break;
         case INPUT_REQUEST_NONE:
             break;
@@ -264,6 +271,7 @@ void runLoop(Harness& harness) {
         runScreen(input, menuSelection);
         harness.frameDrawn(frame, screen);
         displayPresent();
+        harness.framePresented(frame, displayWindow());
         frameDeadline = pacingNextDeadline(frameDeadline, SDL_GetTicks());
         if (!harness.fast())
             pacingWaitUntil(frameDeadline);
@@ -285,8 +293,9 @@ int main(int argc, char** argv) {
     if (!harness)
         return exitStatus;
     harness->start();
+    assetdirEnterGameFolder();
 
-    int startStatus = startUp(harness->fast());
+    int startStatus = startUp(harness->options.display, harness->fast());
     if (startStatus != 0)
         return startStatus;
     runLoop(*harness);

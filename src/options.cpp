@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "assetdir.h"
 #include "decimal.h"
 
 #include <climits>
@@ -29,8 +30,22 @@ bool parseScreenshot(const std::string& text, Screenshot& shot) {
     return parseFrame(text.substr(0, colon), shot.frame);
 }
 
+bool parseScale(const std::string& text, int& scale) {
+    if (text == "auto") {
+        scale = DISPLAY_SCALE_AUTO;
+        return true;
+    }
+    long long value = 0;
+    if (!decimalParse(text, 1, DISPLAY_MAX_SCALE, value))
+        return false;
+    scale = static_cast<int>(value);
+    return true;
+}
+
 // Applies an option that takes a value; false when the value is bad.
 bool applyValue(const std::string& name, const std::string& value, Options& options) {
+    if (name == "--scale")
+        return parseScale(value, options.display.scale);
     if (name == "--script") {
         options.scriptPath = value;
         return !value.empty();
@@ -42,11 +57,11 @@ bool applyValue(const std::string& name, const std::string& value, Options& opti
         options.frames = frames;
         return true;
     }
-    if (name == "--screenshot") {
+    if (name == "--screenshot" || name == "--window-screenshot") {
         Screenshot shot;
         if (!parseScreenshot(value, shot))
             return false;
-        options.screenshots.push_back(shot);
+        (name == "--screenshot" ? options.screenshots : options.windowScreenshots).push_back(shot);
         return true;
     }
     if (name == "--clock") {
@@ -60,7 +75,11 @@ bool applyValue(const std::string& name, const std::string& value, Options& opti
 }
 
 bool takesValue(const std::string& name) {
-    return name == "--script" || name == "--frames" || name == "--screenshot" || name == "--clock";
+    for (const char* known :
+         {"--scale", "--script", "--frames", "--screenshot", "--window-screenshot", "--clock"})
+        if (name == known)
+            return true;
+    return false;
 }
 
 OptionsResult failure(const std::string& error) {
@@ -95,6 +114,10 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
             result.options.fast = true;
             continue;
         }
+        if (name == "--fullscreen" && !value) {
+            result.options.display.fullscreen = true;
+            continue;
+        }
         if (!takesValue(name))
             return failure("unknown option '" + arg + "'");
         if (!value) {
@@ -110,21 +133,34 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
 
 std::string optionsUsage() {
     return "Usage: nightcone [OPTION]...\n"
-           "Run a night shift at the ice-cream stand. Without options the game starts as usual.\n"
+           "Run a night shift at the ice-cream stand. Without options the game starts as usual,\n"
+           "in a 320x240 window.\n"
            "\n"
+           "  --scale N|auto           show every game pixel as N by N window pixels (1 to 8);\n"
+           "                           auto: the largest window that fits the desktop\n"
+           "  --fullscreen             start in fullscreen, at the largest whole scale, centred\n"
+           "                           (F11 or Alt+Enter switches at any time)\n"
            "  --script FILE            replay input events from FILE, one a line:\n"
            "                           FRAME key|keyup NAME, FRAME motion X Y,\n"
            "                           FRAME press, FRAME release, FRAME quit\n"
-           "                           (NAME: up down left right escape lctrl backspace tab,\n"
-           "                           or a decimal key code)\n"
+           "                           (NAME: up down left right escape lctrl backspace tab\n"
+           "                           enter f11, or a decimal key code; alt+NAME holds Alt)\n"
            "  --fast                   never wait: no splash pause, no frame pacing\n"
            "  --frames N               stop after N frames, as if the credits were confirmed\n"
            "  --screenshot FRAME:PATH  save the screen as a BMP after FRAME is drawn "
            "(repeatable)\n"
+           "  --window-screenshot FRAME:PATH\n"
+           "                           save the window, scaled as the player sees it, as a BMP\n"
+           "                           after FRAME is shown (repeatable)\n"
            "  --clock SECONDS          pin the clock that seeds the random numbers to SECONDS\n"
            "                           plus the frames run so far divided by 25\n"
            "  --help                   show this help and exit\n"
-           "  --version                show the version and exit\n";
+           "  --version                show the version and exit\n"
+           "\n"
+           "The game reads its pictures, sounds and font from assets/ in the working directory.\n"
+           "Without one there, it changes to the first of these folders that holds assets/:\n"
+           "the program's own folder, share/nightcone beside the program's bin/ folder, and " +
+           assetdirInstalled() + ".\n";
 }
 
 std::string optionsVersion() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,14 +12,17 @@ struct Screenshot {
     std::string path;
 };
 
-// The command line. Without options the game runs as a player starts it; the rest drives it
-// headless for tests.
+// The command line. Without options the game runs as a player starts it in its 320x240
+// window; --scale and --fullscreen choose the window, the rest drives the game headless for tests.
 struct Options {
+    DisplaySettings display;             // --scale N|auto, --fullscreen
     std::string scriptPath;              // --script: input events to replay, empty for none
     bool fast = false;                   // --fast: never wait, neither splash nor pacing
     std::optional<long> frames;          // --frames: stop after this many loop frames
     std::vector<Screenshot> screenshots; // --screenshot FRAME:PATH, repeatable
-    std::optional<long long> clock;      // --clock: the wall clock's pinned seconds
+    // --window-screenshot FRAME:PATH: the window as the player sees it, repeatable
+    std::vector<Screenshot> windowScreenshots;
+    std::optional<long long> clock; // --clock: the wall clock's pinned seconds
 };
 
 enum OptionsOutcome {
@@ -35,5 +40,6 @@ struct OptionsResult {
 
 OptionsResult optionsParse(int argc, const char* const* argv);
 
+// The usage, with where the game looks for its assets.
 std::string optionsUsage();
 std::string optionsVersion();

@@ -3,13 +3,12 @@
 
 #include "testsupport.h"
 
-// The generator's synthesizer and note-list reader are not a library of their own; the
-// loop checks compile them in to render the tunes exactly as the generator does.
-#include "../tools/assetgen/recordfile.cpp"
-#include "../tools/assetgen/score.cpp"
-#include "../tools/assetgen/sfx.cpp"
-#include "../tools/assetgen/synth.cpp"
-#include "../tools/assetgen/voicerecord.cpp"
+// The loop checks render the tunes with the generator's own synthesizer, exactly as the build does.
+#include "recordfile.h"
+#include "sfx.h"
+#include "synth.h"
+#include "tune.h"
+#include "voicerecord.h"
 
 #include <SDL/SDL_mixer.h>
 #include <cstdint>
@@ -231,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(AllTunes, TuneFile, ::testing::ValuesIn(TUNES),
 // Same sources, same bytes: two fresh runs of the generator agree with each other and
 // with the build's own assets.
 TEST(SoundAssetsGenerator, WritesIdenticalFilesOnEveryRun) {
-    const std::string generator = std::string(NIGHTCONE_BUILD_DIR) + "/tools/assetgen/assetgen";
+    const std::string generator = std::string(ASSETGEN_BINARY);
     const std::string first = makeTempDir(), second = makeTempDir();
     ASSERT_EQ(std::system((generator + " " + first + " >/dev/null").c_str()), 0);
     ASSERT_EQ(std::system((generator + " " + second + " >/dev/null").c_str()), 0);

@@ -64,7 +64,7 @@ int statusOf(int waitStatus) {
 }
 } // namespace
 
-E2eRun::E2eRun(std::string workDir) : workDir(std::move(workDir)) {}
+E2eRun::E2eRun(std::string workDir) : workDir(std::move(workDir)), binary(NIGHTCONE_BINARY) {}
 
 E2eRun::~E2eRun() = default;
 
@@ -105,7 +105,7 @@ std::string E2eRun::writeScript(const std::string& text, const std::string& name
 E2eResult E2eRun::run(const std::vector<std::string>& args, int timeoutSeconds) const {
     std::string outPath = makeTempDir() + "/out";
     std::string errPath = outPath + "-err";
-    std::vector<std::string> argStrings = {NIGHTCONE_BINARY};
+    std::vector<std::string> argStrings = {binary};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<std::string> envStrings = gameEnvironment(environment);
     std::vector<char*> argv = pointersTo(argStrings);

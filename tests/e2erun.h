@@ -40,6 +40,8 @@ class E2eRun {
                         const std::vector<std::string>& extra = {}) const;
 
     std::string workDir;
+    // The game binary to run: the build's own unless a test installed another.
+    std::string binary;
     // Settings such as "SDL_AUDIODRIVER=..." that replace the game's headless defaults.
     std::vector<std::string> environment;
 };

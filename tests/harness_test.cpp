@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "testassets.h"
 #include "testsupport.h"
 #include "wallclock.h"
 
@@ -66,6 +67,32 @@ TEST(Harness, SavesScreenshotsOfTheirFrameOnly) {
     EXPECT_TRUE(std::filesystem::exists(dir + "/a.bmp"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/b.bmp"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/c.bmp"));
+}
+
+TEST(Harness, SavesWindowScreenshotsOnceTheFrameIsPresented) {
+    std::string dir = makeTempDir();
+    Options options;
+    options.screenshots = {{2, dir + "/game.bmp"}};
+    options.windowScreenshots = {{2, dir + "/window.bmp"}};
+    Harness harness(options, {});
+    harness.framePresented(2, testScreen());
+    EXPECT_TRUE(std::filesystem::exists(dir + "/window.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/game.bmp"));
+}
+
+// The game changes into its assets' folder when started elsewhere; the tester's screenshots
+// still land where the command line meant them, relative to the starting folder.
+TEST(Harness, ScreenshotPathsHoldFromTheStartingFolder) {
+    std::string start = makeTempDir();
+    ScopedWorkingDir inDir(start);
+    const char* argv[] = {"nightcone",     "--screenshot", "1:a.bmp",     "--window-screenshot",
+                          "1:shots/b.bmp", "--screenshot", "2:/tmp/c.bmp"};
+    int exitStatus = -1;
+    std::unique_ptr<Harness> harness = harnessFromCommandLine(7, argv, exitStatus);
+    ASSERT_TRUE(harness);
+    EXPECT_EQ(harness->options.screenshots[0].path, start + "/a.bmp");
+    EXPECT_EQ(harness->options.windowScreenshots[0].path, start + "/shots/b.bmp");
+    EXPECT_EQ(harness->options.screenshots[1].path, "/tmp/c.bmp");
 }
 
 TEST(Harness, FinishesAfterTheFrameLimitOnly) {

@@ -5,10 +5,11 @@
 
 namespace {
 
-SDL_Event keyDown(int code) {
+SDL_Event keyDown(int code, SDLMod mod = KMOD_NONE) {
     SDL_Event event = {};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = static_cast<SDLKey>(code);
+    event.key.keysym.mod = mod;
     return event;
 }
 
@@ -30,6 +31,7 @@ struct KeyCase {
     int code;
     GameKey key;
     InputRequest request;
+    SDLMod mod = KMOD_NONE;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out) {
@@ -41,7 +43,7 @@ class InputKey : public ::testing::TestWithParam<KeyCase> {};
 // The handheld sends its own direction codes beside the arrows; volume keys never become a key.
 TEST_P(InputKey, MapsOneKeyPress) {
     FrameInput input;
-    InputRequest request = inputHandleEvent(input, keyDown(GetParam().code));
+    InputRequest request = inputHandleEvent(input, keyDown(GetParam().code, GetParam().mod));
     EXPECT_EQ(input.key, GetParam().key);
     EXPECT_EQ(request, GetParam().request);
 }
@@ -62,7 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Tab", SDLK_TAB, GAME_KEY_NONE, INPUT_REQUEST_VOLUME_DOWN},
                       KeyCase{"RightCtrl", SDLK_RCTRL, GAME_KEY_NONE, INPUT_REQUEST_NONE},
                       KeyCase{"Return", SDLK_RETURN, GAME_KEY_NONE, INPUT_REQUEST_NONE},
-                      KeyCase{"HandheldOddCode", 1, GAME_KEY_NONE, INPUT_REQUEST_NONE}),
+                      KeyCase{"HandheldOddCode", 1, GAME_KEY_NONE, INPUT_REQUEST_NONE},
+                      KeyCase{"F11", SDLK_F11, GAME_KEY_NONE, INPUT_REQUEST_TOGGLE_FULLSCREEN},
+                      KeyCase{"LeftAltEnter", SDLK_RETURN, GAME_KEY_NONE,
+                              INPUT_REQUEST_TOGGLE_FULLSCREEN, KMOD_LALT},
+                      KeyCase{"RightAltEnter", SDLK_RETURN, GAME_KEY_NONE,
+                              INPUT_REQUEST_TOGGLE_FULLSCREEN, KMOD_RALT},
+                      KeyCase{"CtrlEnter", SDLK_RETURN, GAME_KEY_NONE, INPUT_REQUEST_NONE,
+                              KMOD_LCTRL},
+                      KeyCase{"AltUp", SDLK_UP, GAME_KEY_UP, INPUT_REQUEST_NONE, KMOD_LALT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Input, TheLastMappedKeyOfAFrameWins) {
@@ -118,6 +128,56 @@ TEST(Input, ANewFrameForgetsKeyAndClickButKeepsThePointer) {
     EXPECT_EQ(input.mouseX, 10);
     EXPECT_EQ(input.mouseY, 20);
 }
+
+// The fullscreen keys between two keys of a frame leave the earlier key standing.
+TEST(Input, FullscreenKeysLeaveTheFramesKeyAlone) {
+    FrameInput input;
+    inputHandleEvent(input, keyDown(SDLK_LEFT));
+    inputHandleEvent(input, keyDown(SDLK_F11));
+    inputHandleEvent(input, keyDown(SDLK_LALT, KMOD_LALT));
+    inputHandleEvent(input, keyDown(SDLK_RETURN, KMOD_LALT));
+    EXPECT_EQ(input.key, GAME_KEY_LEFT);
+}
+
+struct PointerCase {
+    const char* name;
+    Viewport viewport;
+    int windowX, windowY;
+    int gameX, gameY;
+};
+
+void PrintTo(const PointerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class InputPointer : public ::testing::TestWithParam<PointerCase> {};
+
+// The game sees its own 320x240 pixels whatever the window's size; a pointer on the black
+// border of fullscreen is over no game pixel at all.
+TEST_P(InputPointer, ReachesTheGameInGamePixels) {
+    const PointerCase& c = GetParam();
+    FrameInput input;
+    inputHandleEvent(input, motion(c.windowX, c.windowY), c.viewport);
+    EXPECT_EQ(input.mouseX, c.gameX);
+    EXPECT_EQ(input.mouseY, c.gameY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, InputPointer,
+    ::testing::Values(
+        PointerCase{"Scale1", {1, 0, 0}, 61, 152, 61, 152},
+        PointerCase{"Scale1LastPixel", {1, 0, 0}, 319, 239, 319, 239},
+        PointerCase{"Scale2", {2, 0, 0}, 121, 302, 60, 151},
+        PointerCase{"Scale3", {3, 0, 0}, 3 * 60 + 1, 3 * 150 + 2, 60, 150},
+        PointerCase{"Scale3LastPixel", {3, 0, 0}, 959, 719, 319, 239},
+        PointerCase{"Scale3FirstPixelOfNext", {3, 0, 0}, 3 * 100, 3 * 50, 100, 50},
+        PointerCase{"FullscreenCorner", {4, 320, 60}, 320, 60, 0, 0},
+        PointerCase{"FullscreenInside", {4, 320, 60}, 320 + 4 * 60 + 3, 60 + 4 * 150 + 3, 60, 150},
+        PointerCase{"FullscreenLeftBorder", {4, 320, 60}, 319, 500, -1, -1},
+        PointerCase{"FullscreenTopBorder", {4, 320, 60}, 700, 59, -1, -1},
+        PointerCase{"FullscreenRightBorder", {4, 320, 60}, 1600, 500, -1, -1},
+        PointerCase{"FullscreenBottomBorder", {4, 320, 60}, 700, 1020, -1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Input, WindowCloseAsksForTheCredits) {
     FrameInput input;

@@ -57,13 +57,28 @@ TEST(InputScript, KnowsEveryKeyName) {
         {"lctrl", SDLK_LCTRL},
         {"backspace", SDLK_BACKSPACE},
         {"tab", SDLK_TAB},
+        {"enter", SDLK_RETURN},
+        {"f11", SDLK_F11},
     };
     for (const auto& [name, key] : names) {
         std::vector<ScriptEvent> events;
         std::string error;
         ASSERT_TRUE(parse(std::string("1 key ") + name, events, error)) << error;
         EXPECT_EQ(events.at(0).event.key.keysym.sym, key) << name;
+        EXPECT_EQ(events.at(0).event.key.keysym.mod, KMOD_NONE) << name;
     }
+}
+
+// Alt+Enter is one key press with Alt held, as the keyboard sends it.
+TEST(InputScript, AltPrefixHoldsAlt) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(parse("1 key alt+enter\n2 key alt+37\n", events, error)) << error;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].event.key.keysym.sym, SDLK_RETURN);
+    EXPECT_EQ(events[0].event.key.keysym.mod, KMOD_LALT);
+    EXPECT_EQ(events[1].event.key.keysym.sym, 37);
+    EXPECT_EQ(events[1].event.key.keysym.mod, KMOD_LALT);
 }
 
 struct BadLine {
@@ -94,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NegativeFrame", "-1 key up\n", 1}, BadLine{"FrameOnly", "4\n", 1},
         BadLine{"FrameGoesBack", "5 key up\n5 key down\n4 key up\n", 3},
         BadLine{"UnknownKeyName", "1 key space\n", 1}, BadLine{"KeyWithoutName", "1 key\n", 1},
+        BadLine{"AltAlone", "1 key alt+\n", 1}, BadLine{"AltTwice", "1 key alt+alt+enter\n", 1},
         BadLine{"KeyCodeTooLarge", "1 key 99999\n", 1},
         BadLine{"KeyWithTwoNames", "1 key up down\n", 1},
         BadLine{"MotionWithOneCoordinate", "1 motion 5\n", 1},

@@ -18,6 +18,24 @@ TEST(Options, NoOptionsRunTheGameAsAPlayerStartsIt) {
     EXPECT_FALSE(result.options.frames);
     EXPECT_TRUE(result.options.screenshots.empty());
     EXPECT_FALSE(result.options.clock);
+    EXPECT_EQ(result.options.display.scale, 1) << "the plain 320x240 window";
+    EXPECT_FALSE(result.options.display.fullscreen);
+    EXPECT_TRUE(result.options.windowScreenshots.empty());
+}
+
+TEST(Options, ReadsTheWindowOptions) {
+    OptionsResult result =
+        parse({"--scale", "8", "--fullscreen", "--window-screenshot", "3:w.bmp", "--scale=2"});
+    ASSERT_EQ(result.outcome, OPTIONS_RUN) << result.error;
+    EXPECT_EQ(result.options.display.scale, 2) << "the last --scale wins";
+    EXPECT_TRUE(result.options.display.fullscreen);
+    ASSERT_EQ(result.options.windowScreenshots.size(), 1u);
+    EXPECT_EQ(result.options.windowScreenshots[0].frame, 3);
+    EXPECT_EQ(result.options.windowScreenshots[0].path, "w.bmp");
+    EXPECT_TRUE(result.options.screenshots.empty());
+
+    EXPECT_EQ(parse({"--scale", "auto"}).options.display.scale, DISPLAY_SCALE_AUTO);
+    EXPECT_EQ(parse({"--scale=1"}).options.display.scale, 1);
 }
 
 TEST(Options, ReadsEveryHarnessOption) {
@@ -77,12 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"ScreenshotBadFrame", {"--screenshot", "x:a.bmp"}, "x:a.bmp"},
                       BadCase{"ClockNotANumber", {"--clock", "noon"}, "noon"},
                       BadCase{"ClockNegative", {"--clock", "-5"}, "--clock"},
-                      BadCase{"ClockMissing", {"--fast", "--clock"}, "--clock"}),
+                      BadCase{"ClockMissing", {"--fast", "--clock"}, "--clock"},
+                      BadCase{"ScaleZero", {"--scale", "0"}, "--scale"},
+                      BadCase{"ScaleNine", {"--scale", "9"}, "9"},
+                      BadCase{"ScaleWord", {"--scale", "big"}, "big"},
+                      BadCase{"ScaleAutoCapital", {"--scale", "Auto"}, "Auto"},
+                      BadCase{"ScaleMissing", {"--scale"}, "--scale"},
+                      BadCase{"FullscreenWithValue", {"--fullscreen=no"}, "--fullscreen=no"},
+                      BadCase{"WindowScreenshotWithoutPath",
+                              {"--window-screenshot", "5:"},
+                              "--window-screenshot"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Options, UsageListsEveryOption) {
     for (const char* option :
-         {"--script", "--fast", "--frames", "--screenshot", "--clock", "--help", "--version"})
+         {"--scale", "--fullscreen", "--script", "--fast", "--frames", "--screenshot",
+          "--window-screenshot", "--clock", "--help", "--version", "F11", "Alt+Enter"})
         EXPECT_NE(optionsUsage().find(option), std::string::npos) << option;
 }
 

@@ -5,6 +5,8 @@
 // Each writes its share of the game's assets under assetsDir (the folder that
 // becomes build/assets); false, with a message on standard error, on failure.
 bool writeImages(const std::string& assetsDir);
+// The desktop icon at 32, 64 and 128 pixels, under icon/.
+bool writeIcons(const std::string& assetsDir);
 bool writeFont(const std::string& assetsDir);
 bool writeSounds(const std::string& assetsDir);
 bool writeMusic(const std::string& assetsDir);

@@ -26,7 +26,9 @@ SDL_Surface* canvasSurface(const Canvas& canvas) {
 namespace {
 
 // libpng reports errors by longjmp; everything it touches is set up before the jump point.
-bool writePng(const std::string& path, int width, int height, const std::vector<Uint8>& rgb) {
+// pixels holds rows of RGB, or of RGBA when withAlpha.
+bool writePng(const std::string& path, int width, int height, const std::vector<Uint8>& pixels,
+              bool withAlpha = false) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
@@ -34,14 +36,17 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const int channels = withAlpha ? 4 : 3;
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y)
-        rows[std::size_t(y)] = const_cast<png_bytep>(rgb.data() + std::size_t(y * width * 3));
+        rows[std::size_t(y)] =
+            const_cast<png_bytep>(pixels.data() + std::size_t(y * width * channels));
     bool ok = png && info && !setjmp(png_jmpbuf(png));
     if (ok) {
         png_init_io(png, file);
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
+                     withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         png_write_image(png, rows.data());
         png_write_end(png, nullptr);
@@ -89,4 +94,20 @@ bool saveCanvas(const Canvas& canvas, const std::string& path) {
         std::fprintf(stderr, "assetgen: cannot write %s: %s\n", path.c_str(), SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
+}
+
+bool saveCanvasSeeThroughPng(const Canvas& canvas, const std::string& path) {
+    std::vector<Uint8> rgba;
+    rgba.reserve(std::size_t(canvas.width() * canvas.height() * 4));
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            char code = canvas.at(x, y);
+            if (code == KEY) {
+                rgba.insert(rgba.end(), {0, 0, 0, 0});
+                continue;
+            }
+            const Ink& ink = inkOf(code);
+            rgba.insert(rgba.end(), {ink.r, ink.g, ink.b, 255});
+        }
+    return writePng(path, canvas.width(), canvas.height(), rgba, true);
 }

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = review ? writeReview(dir)
-                     : writeImages(dir) && writeFont(dir) && writeSounds(dir) && writeMusic(dir);
+                     : writeImages(dir) && writeIcons(dir) && writeFont(dir) && writeSounds(dir) &&
+                           writeMusic(dir);
     return ok ? 0 : 1;
 }

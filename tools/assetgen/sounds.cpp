@@ -2,7 +2,7 @@
 
 #include "generators.h"
 #include "mp3encoder.h"
-#include "score.h"
+#include "tune.h"
 #include "sfx.h"
 #include "wavwriter.h"
 
@@ -16,7 +16,7 @@
 namespace {
 
 // The sources sit beside this file; the generator runs from the build tree.
-const std::filesystem::path DATA_DIR = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path DATA_DIR = ASSETGEN_DATA_DIR;
 
 // Each music slot of the sound player has its own tune.
 const char* const SONGS[] = {"music_world0", "music_world1", "music_world2",

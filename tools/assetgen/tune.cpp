@@ -1,4 +1,4 @@
-#include "score.h"
+#include "tune.h"
 
 #include "recordfile.h"
 #include "voicerecord.h"

@@ -1,0 +1,39 @@
+# The game as a web page, built by Debian's Emscripten from the same sources as the desktop
+# game. The toolchain provides SDL 1.2 itself; web/sdl_web.js fills its gaps, so the sources need
+# no switches of their own. The pictures, sounds and font come from a native build's assets.
+
+set(NIGHTCONE_ASSETS_DIR "" CACHE PATH "Generated assets folder to preload (a native build's assets)")
+if(NOT IS_DIRECTORY "${NIGHTCONE_ASSETS_DIR}")
+    message(FATAL_ERROR "NIGHTCONE_ASSETS_DIR must name the generated assets folder "
+                        "(build it natively first: scripts/build-web does both)")
+endif()
+
+set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
+file(GLOB WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS ${NIGHTCONE_ASSETS_DIR}/*)
+
+add_executable(nightcone ${WEB_GAME_SOURCES})
+target_include_directories(nightcone PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(nightcone PRIVATE NIGHTCONE_VERSION="${PROJECT_VERSION}")
+target_link_options(nightcone PRIVATE
+    # The game's own blocking frame loop sleeps in SDL_Delay; Asyncify lets it yield to the page.
+    "SHELL:-s ASYNCIFY=1"
+    # IMG_Load decodes the preloaded BMP and PNG files itself, calling the decoder by its
+    # exported name.
+    "SHELL:-s STB_IMAGE=1"
+    "SHELL:-s EXPORTED_FUNCTIONS=[_main,_malloc,_free,_stbi_load,_stbi_load_from_memory,_stbi_image_free]"
+    "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+    # The page starts the game from its "click to play", which also lets the browser play sound.
+    "SHELL:-s INVOKE_RUN=0"
+    "SHELL:-s EXIT_RUNTIME=1"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,FS]"
+    "SHELL:--js-library ${WEB_DIR}/sdl_web.js"
+    "SHELL:--pre-js ${WEB_DIR}/prejs.js"
+    "SHELL:--preload-file ${NIGHTCONE_ASSETS_DIR}@/assets")
+set_property(TARGET nightcone APPEND PROPERTY LINK_DEPENDS
+    ${WEB_DIR}/sdl_web.js ${WEB_DIR}/prejs.js ${WEB_ASSET_FILES})
+
+# The page around the game.
+foreach(page_file index.html page.css page.js)
+    configure_file(${WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)
+endforeach()

@@ -1,0 +1,258 @@
+#include "e2erun.h"
+#include "testsupport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The intro's QUIT box, in game pixels, bounds included.
+constexpr int QUIT_LEFT = 26, QUIT_RIGHT = 99, QUIT_TOP = 140, QUIT_BOTTOM = 162;
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Uint32 rgbAt(SDL_Surface* s, int x, int y) {
+    Uint8 r, g, b;
+    readPixel(s, x, y, &r, &g, &b);
+    return Uint32(r) << 16 | Uint32(g) << 8 | b;
+}
+
+// A desktop player meets the game through a window of any size, fullscreen, and a program
+// started from anywhere; these runs use the game's own generated assets.
+class DesktopEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(game.path("assets/bg/intro.bmp")))
+            GTEST_SKIP() << "no generated assets in " << game.workDir;
+    }
+    std::string shot(const std::string& name) { return shots + "/" + name + ".bmp"; }
+
+    E2eRun game = E2eRun::inBuildDir();
+    std::string shots = makeTempDir();
+};
+
+struct ClickCase {
+    const char* name;
+    int scale;
+    int windowX, windowY; // where the pointer is clicked, in window pixels
+    bool onQuit;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DesktopPointer : public DesktopEndToEnd, public ::testing::WithParamInterface<ClickCase> {};
+
+// Two clicks on the QUIT box show the credits and confirm them, ending the game before the
+// late screenshot; a click beside it leaves the game running. The boxes' edges show that the
+// window position is divided by the scale, not offset or rounded.
+TEST_P(DesktopPointer, AClickReachesTheGameInGamePixels) {
+    const ClickCase& c = GetParam();
+    std::string late = shot("late");
+    std::string script = "1 motion " + std::to_string(c.windowX) + " " + std::to_string(c.windowY) +
+                         "\n1 press\n2 release\n4 press\n5 release\n";
+    E2eResult result = game.runScript(script, {"--scale", std::to_string(c.scale), "--frames", "10",
+                                               "--screenshot", "8:" + late});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(fs::exists(late), !c.onQuit)
+        << (c.onQuit ? "the clicks missed the QUIT box" : "a click beside the box hit it");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, DesktopPointer,
+    ::testing::Values(ClickCase{"Scale1", 1, 61, 152, true},
+                      ClickCase{"Scale1BesideTheBox", 1, QUIT_RIGHT + 1, 152, false},
+                      ClickCase{"Scale2", 2, 2 * 60 + 1, 2 * 150 + 1, true},
+                      ClickCase{"Scale2AtTheUnscaledSpot", 2, 61, 152, false},
+                      ClickCase{"Scale3", 3, 3 * 60 + 1, 3 * 150 + 2, true},
+                      ClickCase{"Scale3TopLeftCorner", 3, 3 * QUIT_LEFT, 3 * QUIT_TOP, true},
+                      ClickCase{"Scale3BottomRightCorner", 3, 3 * QUIT_RIGHT + 2,
+                                3 * QUIT_BOTTOM + 2, true},
+                      ClickCase{"Scale3LeftOfTheBox", 3, 3 * QUIT_LEFT - 1, 3 * 150, false},
+                      ClickCase{"Scale3RightOfTheBox", 3, 3 * (QUIT_RIGHT + 1), 3 * 150, false},
+                      ClickCase{"Scale3BelowTheBox", 3, 3 * 60, 3 * (QUIT_BOTTOM + 1), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DesktopScaledPicture : public DesktopEndToEnd, public ::testing::WithParamInterface<int> {};
+
+// The window shows the game's 320x240 picture with every pixel a square of scale by scale.
+TEST_P(DesktopScaledPicture, IsTheScreenshotEnlargedPixelForPixel) {
+    int scale = GetParam();
+    std::string game320 = shot("game"), window = shot("window");
+    E2eResult result = game.runScript(
+        "1 key lctrl\n", {"--scale", std::to_string(scale), "--frames", "6", "--screenshot",
+                          "5:" + game320, "--window-screenshot", "5:" + window});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    Surface small(SDL_LoadBMP(game320.c_str())), large(SDL_LoadBMP(window.c_str()));
+    ASSERT_TRUE(small && large) << SDL_GetError();
+    ASSERT_EQ(small->w, 320);
+    ASSERT_EQ(small->h, 240);
+    ASSERT_EQ(large->w, 320 * scale);
+    ASSERT_EQ(large->h, 240 * scale);
+    int wrong = 0;
+    for (int y = 0; y < large->h; y++)
+        for (int x = 0; x < large->w; x++)
+            wrong += rgbAt(large.get(), x, y) != rgbAt(small.get(), x / scale, y / scale);
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DesktopScaledPicture, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Scale" + std::to_string(info.param); });
+
+// Without a desktop to measure (the headless driver reports none), auto falls back to the
+// plain window, and fullscreen to the window's size.
+TEST_F(DesktopEndToEnd, WithoutAKnownDesktopAutoAndFullscreenKeepThePlainWindow) {
+    std::string autoWindow = shot("auto"), fullWindow = shot("full");
+    E2eResult automatic = game.run(
+        {"--fast", "--frames", "2", "--scale", "auto", "--window-screenshot", "1:" + autoWindow});
+    E2eResult full = game.run({"--fast", "--frames", "2", "--scale", "2", "--fullscreen",
+                               "--window-screenshot", "1:" + fullWindow});
+    ASSERT_EQ(automatic.exitStatus, 0) << automatic.err;
+    ASSERT_EQ(full.exitStatus, 0) << full.err;
+    Surface autoPicture(SDL_LoadBMP(autoWindow.c_str())),
+        fullPicture(SDL_LoadBMP(fullWindow.c_str()));
+    ASSERT_TRUE(autoPicture && fullPicture);
+    EXPECT_EQ(autoPicture->w, 320);
+    EXPECT_EQ(autoPicture->h, 240);
+    EXPECT_EQ(fullPicture->w, 640);
+    EXPECT_EQ(fullPicture->h, 480);
+}
+
+struct ToggleCase {
+    const char* name;
+    int scale;
+    bool startFullscreen;
+    std::string toggles; // script lines, merged into the walk by frame
+};
+
+void PrintTo(const ToggleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DesktopFullscreen : public DesktopEndToEnd, public ::testing::WithParamInterface<ToggleCase> {
+  protected:
+    static constexpr int SHOT_FRAMES[] = {2, 3, 4, 5, 11, 12, 21, 31, 34, 44};
+    static constexpr int LAST_FRAME = 44;
+
+    // Through the intro menu into the first level and its pause menu, with the toggles merged
+    // in by frame; a toggle in the frame of a walk's key comes before it.
+    static std::string walk(const std::string& toggles) {
+        std::istringstream lines(toggles + "2 key down\n4 key up\n6 key lctrl\n10 key right\n"
+                                           "12 key lctrl\n20 key down\n22 key lctrl\n"
+                                           "30 key escape\n33 key escape\n");
+        std::vector<std::pair<long, std::string>> events;
+        for (std::string line; std::getline(lines, line);)
+            events.emplace_back(std::stol(line), line);
+        std::stable_sort(events.begin(), events.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string script;
+        for (const auto& event : events)
+            script += event.second + "\n";
+        return script;
+    }
+    std::string frameShot(const std::string& run, int frame) {
+        return shot(run + std::to_string(frame));
+    }
+    E2eResult play(const std::string& run, const std::string& toggles, bool startFullscreen) {
+        std::vector<std::string> args = {"--clock",  "1700000000",
+                                         "--frames", std::to_string(LAST_FRAME + 1),
+                                         "--scale",  std::to_string(GetParam().scale)};
+        for (int frame : SHOT_FRAMES)
+            args.insert(args.end(),
+                        {"--screenshot", std::to_string(frame) + ":" + frameShot(run, frame)});
+        args.insert(args.end(), {"--window-screenshot",
+                                 std::to_string(LAST_FRAME) + ":" + shot(run + "Window")});
+        if (startFullscreen)
+            args.push_back("--fullscreen");
+        return game.runScript(walk(toggles), args);
+    }
+};
+
+// Switching to fullscreen and back is the window's business only: the game sees no key, loses
+// no frame and draws the very same pictures, and the window shows them as before.
+TEST_P(DesktopFullscreen, ChangesNothingInTheGame) {
+    E2eResult plain = play("plain", "", false);
+    E2eResult toggled = play("toggled", GetParam().toggles, GetParam().startFullscreen);
+    ASSERT_EQ(plain.exitStatus, 0) << plain.err;
+    ASSERT_EQ(toggled.exitStatus, 0) << toggled.err;
+    EXPECT_EQ(toggled.out, plain.out) << "the trace differs";
+    EXPECT_EQ(toggled.err, plain.err);
+    for (int frame : SHOT_FRAMES) {
+        std::string before = fileBytes(frameShot("plain", frame));
+        ASSERT_FALSE(before.empty()) << frame;
+        EXPECT_TRUE(fileBytes(frameShot("toggled", frame)) == before)
+            << "frame " << frame << " looks different";
+    }
+    EXPECT_TRUE(fileBytes(shot("toggledWindow")) == fileBytes(shot("plainWindow")))
+        << "the window shows another picture";
+}
+
+// Frames 3 and 5 lie in the intro menu, where a stray key would move or confirm the highlight.
+INSTANTIATE_TEST_SUITE_P(
+    Toggles, DesktopFullscreen,
+    ::testing::Values(
+        ToggleCase{"F11ThereAndBack", 1, false, "3 key f11\n5 key f11\n11 key f11\n21 key f11\n"},
+        ToggleCase{"AltEnterThereAndBack", 1, false,
+                   "3 key alt+enter\n5 key alt+enter\n21 key alt+enter\n"},
+        ToggleCase{"InTheFrameOfAGameKey", 2, false, "4 key f11\n12 key f11\n"},
+        ToggleCase{"StartingFullscreen", 2, true, "5 key f11\n"},
+        ToggleCase{"EveryFrameForAWhile", 3, false,
+                   "2 key f11\n2 keyup f11\n3 key f11\n4 key alt+enter\n5 key f11\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Started from a folder without assets/, the game finds the build's, beside the program, and
+// still writes the tester's screenshots into the folder it was started in.
+TEST_F(DesktopEndToEnd, StartedFromAnotherFolderFindsItsAssets) {
+    E2eRun elsewhere = E2eRun::inEmptyDir();
+    std::string here = shot("here");
+    E2eResult inBuild = game.runScript(
+        "1 key lctrl\n", {"--frames", "4", "--screenshot", "3:" + here, "--clock", "1700000000"});
+    E2eResult away = elsewhere.runScript(
+        "1 key lctrl\n", {"--frames", "4", "--screenshot", "3:away.bmp", "--clock", "1700000000"});
+    ASSERT_EQ(inBuild.exitStatus, 0) << inBuild.err;
+    EXPECT_EQ(away.exitStatus, 0) << away.err;
+    EXPECT_EQ(away.err, "");
+    ASSERT_TRUE(fs::exists(elsewhere.path("away.bmp")));
+    EXPECT_TRUE(fileBytes(elsewhere.path("away.bmp")) == fileBytes(here));
+    EXPECT_EQ(away.out, inBuild.out);
+}
+
+// A program with no assets anywhere says where it looked and ends as with a missing picture.
+TEST_F(DesktopEndToEnd, WithoutAssetsAnywhereSaysWhereItLooked) {
+    E2eRun lost = E2eRun::inEmptyDir();
+    lost.binary = makeTempDir() + "/nightcone";
+    fs::copy_file(game.binary, lost.binary);
+    std::string installed = std::string(NIGHTCONE_INSTALL_DATA_DIR) + "/assets";
+    if (fs::exists(installed))
+        GTEST_SKIP() << "the game is installed in " << installed;
+    E2eResult result = lost.run({"--fast", "--frames", "3"});
+    EXPECT_EQ(result.exitStatus, 252);
+    EXPECT_NE(result.err.find("no assets folder"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(lost.workDir), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(NIGHTCONE_INSTALL_DATA_DIR), std::string::npos) << result.err;
+}
+
+TEST_F(DesktopEndToEnd, HelpSaysWhereTheAssetsAreLookedFor) {
+    E2eResult result = game.run({"--help"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_NE(result.out.find("assets/ in the working directory"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(NIGHTCONE_INSTALL_DATA_DIR), std::string::npos) << result.out;
+}
+
+} // namespace

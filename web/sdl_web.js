@@ -1,0 +1,59 @@
+// The browser's SDL 1.2 (Emscripten's) lacks a few calls the game makes, or makes them do nothing.
+// These stand in for them, so the game's sources build for the page unchanged.
+
+mergeInto(LibraryManager.library, {
+  // Every surface in the browser already has the screen's format.
+  SDL_DisplayFormat__deps: ['SDL_ConvertSurface'],
+  SDL_DisplayFormat: function(surface) {
+    return _SDL_ConvertSurface(surface, 0, 0);
+  },
+
+  // Blits are canvas drawings, so the colour key becomes transparency in the picture itself. The
+  // key is compared as the game's 16-bit 5-6-5 screen compares it: near-magenta vanishes as well.
+  // The game keys each picture once, when it is loaded, and never takes a key off again.
+  SDL_SetColorKey__deps: ['$SDL'],
+  SDL_SetColorKey: function(surface, flag, key) {
+    var SRCCOLORKEY = 0x00020000;
+    var surfaceData = SDL.surfaces[surface];
+    if (!surfaceData) return -1;
+    if (!(flag & SRCCOLORKEY)) return 0;
+    var keyRed = (key & 0xff) >> 3;
+    var keyGreen = ((key >> 8) & 0xff) >> 2;
+    var keyBlue = ((key >> 16) & 0xff) >> 3;
+    var context = surfaceData.ctx;
+    var image = context.getImageData(0, 0, surfaceData.width, surfaceData.height);
+    var pixels = image.data;
+    for (var i = 0; i < pixels.length; i += 4) {
+      if (pixels[i] >> 3 == keyRed && pixels[i + 1] >> 2 == keyGreen && pixels[i + 2] >> 3 == keyBlue) {
+        pixels[i + 3] = 0;
+      }
+    }
+    context.putImageData(image, 0, 0);
+    return 0;
+  },
+
+  // Effects carry their own volume, as in SDL_mixer: the chunk's share times the channel's.
+  Mix_VolumeChunk__deps: ['$SDL'],
+  Mix_VolumeChunk: function(chunk, volume) {
+    var MAX_VOLUME = 128;
+    var info = SDL.audios[chunk];
+    if (!info) return -1;
+    var previous = info.chunkVolume === undefined ? MAX_VOLUME : info.chunkVolume;
+    if (volume >= 0) info.chunkVolume = Math.min(volume, MAX_VOLUME);
+    return previous;
+  },
+
+  // The game plays every effect to its end, so the time limit is not needed.
+  Mix_PlayChannelTimed__deps: ['Mix_PlayChannel', '$SDL'],
+  Mix_PlayChannelTimed: function(channel, chunk, loops, ticks) {
+    var MAX_VOLUME = 128;
+    var played = _Mix_PlayChannel(channel, chunk, loops);
+    var info = SDL.audios[chunk];
+    if (played < 0 || !info || info.chunkVolume === undefined) return played;
+    var audio = SDL.channels[played].audio;
+    audio.volume = SDL.channels[played].volume * info.chunkVolume / MAX_VOLUME;
+    // Decoded sounds start at once with the channel's volume; the rest read it when they start.
+    if (audio.webAudioGainNode) audio.webAudioGainNode['gain']['value'] = audio.volume;
+    return played;
+  },
+});
