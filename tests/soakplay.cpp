@@ -30,8 +30,10 @@ int pauseRowY(int row) {
 }
 
 const char* const DIRECTIONS[] = {"up", "down", "left", "right", "0", "2", "4", "6"};
-// Keys the game does not map, and the volume keys.
-const char* const OTHER_KEYS[] = {"1", "3", "32", "97", "300", "321", "backspace", "tab"};
+// Keys the game does not map, the volume keys, and the switch between window and fullscreen.
+const char* const OTHER_KEYS[] = {"1",         "3",   "32",  "97",        "300",  "321",
+                                  "backspace", "tab", "f11", "alt+enter", "enter"};
+constexpr int OTHER_KEY_COUNT = sizeof(OTHER_KEYS) / sizeof(OTHER_KEYS[0]);
 
 std::string line(long frame, const std::string& event) {
     return std::to_string(frame) + " " + event + "\n";
@@ -141,7 +143,7 @@ std::string Soakplay::gameEvents(long frame, bool ending) {
     if (roll < 92)
         return line(frame, std::string("keyup ") + DIRECTIONS[chance(8)]);
     if (roll < 95)
-        return line(frame, std::string("key ") + OTHER_KEYS[chance(8)]);
+        return line(frame, std::string("key ") + OTHER_KEYS[chance(OTHER_KEY_COUNT)]);
     if (roll < 97) {
         std::string key = DIRECTIONS[chance(8)];
         return line(frame, "key " + key) + line(frame, "keyup " + key);
@@ -164,7 +166,7 @@ std::string Soakplay::noise(long frame) {
     case 0:
         return line(frame, std::string("key ") + DIRECTIONS[chance(8)]);
     case 1:
-        return line(frame, std::string("key ") + OTHER_KEYS[chance(8)]);
+        return line(frame, std::string("key ") + OTHER_KEYS[chance(OTHER_KEY_COUNT)]);
     case 2:
         return line(frame, "motion " + position(0, 320, 0, 240));
     case 3:
