@@ -178,21 +178,10 @@ TEST_F(GameEndToEnd, WinningTheLastLevelCompletesTheGameAndReturnsToTheIntro) {
     EXPECT_EQ(bmpPixel(intro, 5, 5), testcolour::INTRO);
 }
 
-// A working folder with the game's own assets and a start level file of its own.
-std::string buildAssetsWithStartLevel(const std::string& level) {
-    std::string dir = makeTempDir();
-    fs::create_directories(dir + "/assets");
-    for (const char* part : {"bg", "osd", "sfx", "font"})
-        fs::create_directory_symlink(std::string(NIGHTCONE_BUILD_DIR) + "/assets/" + part,
-                                     dir + "/assets/" + part);
-    std::ofstream(dir + "/assets/start_level.txt") << level;
-    return dir;
-}
-
 TEST_F(GameEndToEnd, AStartLevelFileOf19StartsTheLastLevelInTheLastWorld) {
     if (!fs::exists(std::string(NIGHTCONE_BUILD_DIR) + "/assets/osd/world3.bmp"))
         GTEST_SKIP() << "no generated assets";
-    E2eRun game(buildAssetsWithStartLevel("19\n"));
+    E2eRun game = E2eRun::withGameAssets("19\n");
     std::string playing = shot("playing");
     E2eResult result =
         game.runScript("1 key lctrl\n", runArgs({"--frames", "4", "--screenshot", "3:" + playing}));

@@ -85,6 +85,14 @@ std::string firstDifference(const std::string& game, const std::string& shadow) 
     return "";
 }
 
+std::string lastLines(const std::string& text, size_t count) {
+    std::vector<std::string> lines = linesOf(text);
+    std::string last;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); i++)
+        last += lines[i] + "\n";
+    return last;
+}
+
 // The trace from the clear before the first game on: what a level's play printed.
 std::string fromFirstGame(const std::string& trace) {
     size_t at = trace.find(CLEAR_LEVEL);
@@ -136,7 +144,10 @@ class SoakTest : public SceneTest {
 
         EXPECT_FALSE(result.timedOut);
         EXPECT_EQ(result.exitStatus, 0) << result.err.substr(0, 4000);
-        EXPECT_TRUE(fs::exists(last)) << "the game ended before the credits were confirmed";
+        EXPECT_TRUE(fs::exists(last))
+            << "the game ended before the credits were confirmed (a SIGTERM or SIGINT from outside "
+               "closes the window too); its last words:\n"
+            << lastLines(result.out, 5) << lastLines(result.err, 5);
         EXPECT_FALSE(fs::exists(after)) << "the game ran on after the credits were confirmed";
         EXPECT_EQ(result.err.find("Assertion"), std::string::npos) << result.err.substr(0, 4000);
         EXPECT_EQ(result.err.find("dropped"), std::string::npos);
