@@ -89,6 +89,11 @@ void displayEnlarge(SDL_Surface* picture, SDL_Surface* window, const Viewport& v
         const Uint8* from = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
         Uint8* firstRow = static_cast<Uint8*>(window->pixels) +
                           (viewport.top + y * scale) * window->pitch + viewport.left * bytes;
+        if (scale == 1) {
+            // The common window: a row is copied whole, not pixel by pixel.
+            std::memcpy(firstRow, from, rowBytes);
+            continue;
+        }
         Uint8* to = firstRow;
         for (int x = 0; x < picture->w; x++, from += bytes)
             for (int copy = 0; copy < scale; copy++, to += bytes)
