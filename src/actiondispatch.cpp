@@ -41,17 +41,19 @@ void playSound(SoundEffect effect) {
     pSoundplayer->playSound(effect);
 }
 
-Machine* selectedMachine() {
-    Machine* machine = dynamic_cast<Machine*>(selectedPlace->pActor);
-    CHECK(machine);
-    return machine;
+void fillSelector(Product* pProduct, const Machine& machine) {
+    pSelector->SetProduct(pProduct);
+    pSelector->SetOptions(machine.ingredientOptions);
+}
+
+void showSelector() {
+    selectorActive = true;
+    pSelector->Show();
 }
 
 void openSelector(Product* pProduct, const Machine& machine) {
-    pSelector->SetProduct(pProduct);
-    pSelector->SetOptions(machine.ingredientOptions);
-    selectorActive = true;
-    pSelector->Show();
+    fillSelector(pProduct, machine);
+    showSelector();
 }
 
 void closeSelector() {
@@ -129,9 +131,10 @@ void actOnTimeBasedMachine(MachineTimeBased& machine) {
         playSound(SFX_PICKUP_PRODUCT);
     } else if (coneMachine) {
         puts("we are baking a cone...");
+        fillSelector(nullptr, machine);
         printf(" Machine ingredient options num: %d, ingredient1: , ingredient2: ",
                static_cast<int>(machine.ingredientOptions.size()));
-        openSelector(nullptr, machine);
+        showSelector();
     }
 }
 
@@ -258,10 +261,8 @@ void backOutOfSelector() {
     puts("We pressed backup on the selector");
     selectedIngredient = INGREDIENT_NONE;
     selectedIngredient2 = INGREDIENT_NONE;
-    if (selectedMachine()->machineType >= MACHINE_SCOOP_1)
-        pPlayer->GiveProduct(pSelector->GetProduct());
-    Product* left = pSelector->GetProduct();
-    CHECK(!left);
+    if (Product* held = pSelector->GetProduct())
+        pPlayer->GiveProduct(held);
     closeSelector();
 }
 

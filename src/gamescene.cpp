@@ -264,10 +264,12 @@ GameState Gameengine::Update(GameKey key, int x, int y) {
         return gameState;
     }
 
+    // A key and a click can share a frame. The key goes first and may open or close the
+    // selector; the click then only counts if it was made on what is still on screen.
     if (selectorActive) {
         pSelector->Update();
         processKeyInput(key);
-        if (x >= 0)
+        if (x >= 0 && selectorActive)
             processKeyInput(selectorArmKeyAt(x, y));
     } else {
         if (key == GAME_KEY_BACK)
@@ -276,7 +278,7 @@ GameState Gameengine::Update(GameKey key, int x, int y) {
         if (selectedPlace->pActor->locked)
             selectPlace(places[FALLBACK_PLACE]);
         processKeyInput(key);
-        if (x >= 0)
+        if (x >= 0 && !selectorActive)
             processMouseInput(x, y);
     }
 

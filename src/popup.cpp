@@ -132,7 +132,7 @@ void Popup::LevelFailedSetText(int level) {
 
 void Popup::GameCompleteSetText() {
     popupTitle = "Congratulations!";
-    setLine(popupLine1, "You surved until dawn.");
+    setLine(popupLine1, "You survived until dawn.");
     setLine(popupLine2, "GOD knows what will happen tomorrow ...");
     popupFooter = "Press B to continue.";
 }

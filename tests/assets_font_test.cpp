@@ -53,7 +53,7 @@ std::vector<PlacedText> popupTexts() {
         popup("failed line 2", "bloody palms to complete level 20.", 44, 110),
         popup("failed footer", "Press B to retry.", 103, 200),
         popup("game complete title", "Congratulations!", 80, 20),
-        popup("game complete line 1", "You surved until dawn.", 20, 80),
+        popup("game complete line 1", "You survived until dawn.", 20, 80),
         popup("game complete line 2", "GOD knows what will happen tomorrow ...", 20, 110),
         popup("game complete footer", "Press B to continue.", 65, 200),
     };

@@ -228,4 +228,40 @@ TEST_F(GameEndToEnd, TheSameScriptAndClockGiveTheSamePictures) {
     EXPECT_NE(first[0], first[1]) << "the game moved on between the pictures";
 }
 
+// A player presses a key and lets go of a click within one 40 ms frame. In level 0 the cursor
+// starts on the cone machine: the action key opens the cone choice and the click, on the trash
+// can or on a scoop machine, comes after it in the same frame.
+struct SameFrameScript {
+    const char* name;
+    const char* clickAt; // window pixels of the click in the action key's frame
+    const char* then;    // the script line after it
+    const char* expected;
+};
+
+// clang-format off
+const SameFrameScript sameFrameScripts[] = {
+    {"a click on the trash can", "212 195", "", "we are baking a cone..."},
+    {"a click on a scoop machine, then a direction key", "267 130", "5 key left\n",
+     "giving product to machine..."},
+    {"a click on a scoop machine, then escape", "267 130", "5 key escape\n",
+     "We pressed backup on the selector"},
+};
+// clang-format on
+
+TEST(GameSameFrame, AnActionKeyAndAClickInOneFramePlayOn) {
+    E2eRun game = E2eRun::withTestAssets();
+    for (const SameFrameScript& c : sameFrameScripts) {
+        SCOPED_TRACE(c.name);
+        std::string script = std::string("1 key lctrl\n"
+                                         "3 key lctrl\n"
+                                         "3 motion ") +
+                             c.clickAt + "\n3 press\n3 release\n" + c.then;
+        E2eResult result = game.runScript(script, {"--frames", "12"});
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        EXPECT_NE(result.out.find(c.expected), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("selected actor is a trash can..."), std::string::npos)
+            << "the click lands on the open selector, not on the stand";
+    }
+}
+
 } // namespace

@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"GameComplete",
                  POPUP_TEXT_GAME_COMPLETE,
                  "Congratulations!",
-                 {"You surved until dawn.", "GOD knows what will happen tomorrow ...", "Exit Game"},
+                 {"You survived until dawn.", "GOD knows what will happen tomorrow ...", "Exit Game"},
                  "Press B to continue."},
         TextCase{"Credits", POPUP_TEXT_CREDITS, "", {"", "", ""}, ""}),
     [](const auto& info) { return std::string(info.param.name); });

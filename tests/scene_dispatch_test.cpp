@@ -172,9 +172,10 @@ TEST_F(SceneDispatchTest, EmptyHandsOpenTheConeChoiceAndTakeTheBakedCone) {
     TraceCapture trace;
     actAt(10);
     std::string out = trace.text();
-    EXPECT_NE(out.find("player has no product...\nwe are baking a cone...\n Machine ingredient "
-                       "options num: 4, ingredient1: , ingredient2: "),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("player has no product...\nwe are baking a cone...\npopulating Selector "
+                 "options...\n Machine ingredient options num: 4, ingredient1: , ingredient2: "),
+        std::string::npos)
         << out;
     frame(GAME_KEY_LEFT);
     ASSERT_TRUE(timeBasedAt(10).IsWorking());
@@ -353,6 +354,74 @@ TEST_F(SceneDispatchTest, AClickSelectsThePlaceAndActsThere) {
     clickAt(240, 60);
     EXPECT_EQ(selectedPlace, places[10]);
     EXPECT_TRUE(selectorActive) << "the locked customer's click works the cone machine";
+}
+
+// A player's hands put a key and a click into one frame. The key goes first; the click counts
+// only on what is still on screen after it, and no product is lost or freed twice on the way.
+struct SameFrameCase {
+    const char* name;
+    int place;                            // where the cursor stands
+    std::vector<enIngredientType> inHand; // what the seller holds
+    GameKey key;                          // the frame's key
+    int clickX, clickY;                   // the click completed in the same frame
+    GameKey nextKey;                      // the key of the frame after
+    bool selectorOpen;                    // then
+    int selected;                         // then
+    Ingredients held;                     // then
+};
+
+constexpr int TRASHCAN_X = 212, TRASHCAN_Y = 195;
+constexpr int SCOOP_X = 267, SCOOP_Y = 130;
+constexpr int UP_ARM_X = 160, UP_ARM_Y = 122;
+
+// clang-format off
+const SameFrameCase sameFrameCases[] = {
+    {"the action opens the cone choice; the click on the trash can is dropped",
+     10, {}, GAME_KEY_ACTION, TRASHCAN_X, TRASHCAN_Y, GAME_KEY_NONE, true, 10, {}},
+    {"then a direction key bakes at the cone machine, not at the scoop machine clicked",
+     10, {}, GAME_KEY_ACTION, SCOOP_X, SCOOP_Y, GAME_KEY_LEFT, false, 10, {}},
+    {"then back closes the cone choice with nothing to hand back",
+     10, {}, GAME_KEY_ACTION, SCOOP_X, SCOOP_Y, GAME_KEY_BACK, false, 10, {}},
+    {"the seller's cone goes into the scoop choice and comes back on back",
+     5, {INGREDIENT_CONE_1}, GAME_KEY_ACTION, TRASHCAN_X, TRASHCAN_Y, GAME_KEY_BACK, false, 5,
+     {INGREDIENT_CONE_1}},
+    {"the click on the place the key acted on does not act twice",
+     7, {INGREDIENT_CONE_1}, GAME_KEY_ACTION, TRASHCAN_X, TRASHCAN_Y, GAME_KEY_NONE, false, 7, {}},
+};
+// clang-format on
+
+TEST_F(SceneDispatchTest, AKeyAndAClickInOneFrame) {
+    for (const SameFrameCase& c : sameFrameCases) {
+        SCOPED_TRACE(c.name);
+        startLevel(19);
+        select(c.place);
+        if (!c.inHand.empty()) {
+            auto* product = new CountedProduct();
+            for (enIngredientType ingredient : c.inHand)
+                product->AddIngredient(ingredient);
+            pPlayer->GiveProduct(product);
+        }
+        engine->Update(c.key, c.clickX, c.clickY);
+        frame(c.nextKey);
+        EXPECT_EQ(selectorActive, c.selectorOpen);
+        EXPECT_EQ(selectedPlace, places[c.selected]);
+        EXPECT_EQ(held(), c.held);
+        int inMachines = 0;
+        for (int place : {4, 5, 10, 11})
+            inMachines += timeBasedAt(place).product ? 1 : 0;
+        EXPECT_EQ(CountedProduct::live, c.held.empty() ? 0 : 1) << "a product was lost or doubled";
+        EXPECT_EQ(inMachines, c.nextKey == GAME_KEY_LEFT ? 1 : 0);
+    }
+}
+
+TEST_F(SceneDispatchTest, AKeyThatClosesTheSelectorDropsTheFramesClickOnAnArm) {
+    startLevel(0);
+    frame(GAME_KEY_ACTION);
+    ASSERT_TRUE(selectorActive);
+    engine->Update(GAME_KEY_LEFT, UP_ARM_X, UP_ARM_Y);
+    EXPECT_FALSE(selectorActive);
+    EXPECT_TRUE(timeBasedAt(10).IsWorking());
+    EXPECT_EQ(selectedPlace, places[10]) << "the click on the arm does not move the cursor";
 }
 
 } // namespace
