@@ -17,13 +17,6 @@ const char* const EFFECT_STEMS[SFX__COUNT] = {
     "sfx_served_wrong",        "sfx_take_order_shorter",
 };
 
-int countOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        count++;
-    return count;
-}
-
 // The sound player reads its files from ./assets/sfx, so each test runs in a folder of its
 // own, with the device open as the game opens it.
 class SoundplayerTest : public ::testing::Test {
