@@ -202,7 +202,6 @@ bool writeContactSheet(const Pictures& pictures, const std::string& path) {
     return saveSurfacePng(sheet.get(), path);
 }
 
-
 // The game's drawing code reads ./assets; the review folder gets one, painted afresh, and is the
 // working directory while the scenes are put together.
 bool writeScenes(const std::filesystem::path& reviewDir) {
@@ -249,6 +248,13 @@ bool writeScenes(const std::filesystem::path& reviewDir) {
 } // namespace
 
 bool writeReview(const std::string& reviewDir) {
+    std::error_code error;
+    std::filesystem::create_directories(reviewDir, error);
+    if (error) {
+        std::fprintf(stderr, "assetreview: cannot create %s: %s\n", reviewDir.c_str(),
+                     error.message().c_str());
+        return false;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0)
         return false;
     bool ok = writeContactSheet(allPictures(), reviewDir + "/contact_sheet.png");

@@ -3,20 +3,11 @@
 #include "generators.h"
 
 #include <cstdio>
-#include <filesystem>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: assetreview REVIEW_DIR\n");
         return 2;
     }
-    std::string dir = argv[1];
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) {
-        std::fprintf(stderr, "assetreview: cannot create %s: %s\n", dir.c_str(),
-                     error.message().c_str());
-        return 1;
-    }
-    return writeReview(dir) ? 0 : 1;
+    return writeReview(argv[1]) ? 0 : 1;
 }
