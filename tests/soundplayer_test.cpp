@@ -135,7 +135,10 @@ TEST_F(SoundplayerTest, LevelFailedTunePlaysOnceAndThenTheMusicIsSilent) {
     ScopedWorkingDir inDir(dir);
     player->setMusic(MUSIC_FAILED, REPEAT_MUSIC_ONCE);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    SDL_Delay(1200);
+    // The 300 ms tune must have ended well within 1200 ms; no need to wait longer than it plays.
+    Uint32 deadline = SDL_GetTicks() + 1200;
+    while (Mix_PlayingMusic() && SDL_GetTicks() < deadline)
+        SDL_Delay(10);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
