@@ -105,6 +105,13 @@ void putLe(std::ostream& out, uint32_t value, int bytes) {
         out.put(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
+// dir/assets/font/shlop.ttf, copied from the system font the game's own font comes from.
+void copyTestFont(const std::string& dir) {
+    fs::create_directories(dir + "/assets/font");
+    fs::copy_file(GAME_FONT_SOURCE, dir + "/assets/font/shlop.ttf",
+                  fs::copy_options::overwrite_existing);
+}
+
 } // namespace
 
 std::string writeSolidBmp(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
@@ -153,12 +160,6 @@ void writeSilentMp3(const std::string& path, int milliseconds) {
         out.write(reinterpret_cast<const char*>(header), sizeof header);
         out << std::string(FRAME_BYTES - sizeof header, '\0');
     }
-}
-
-void copyTestFont(const std::string& dir) {
-    fs::create_directories(dir + "/assets/font");
-    fs::copy_file(GAME_FONT_SOURCE, dir + "/assets/font/shlop.ttf",
-                  fs::copy_options::overwrite_existing);
 }
 
 void writeShellAssets(const std::string& dir) {

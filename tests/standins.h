@@ -46,9 +46,6 @@ void writeToneWav(const std::string& path, int milliseconds);
 // A silent MP3 of about the given length.
 void writeSilentMp3(const std::string& path, int milliseconds);
 
-// dir/assets/font/shlop.ttf, copied from the system font the game's own font comes from.
-void copyTestFont(const std::string& dir);
-
 // The shell's and the popups' pictures under dir/assets, in the testcolour colours, and the
 // font; no sounds.
 void writeShellAssets(const std::string& dir);
