@@ -1,5 +1,7 @@
 #include "draw.h"
 
+#include "assetdir.h"
+
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
 #include <cstdint>
@@ -7,7 +9,7 @@
 
 namespace {
 TTF_Font* gameFont = nullptr;
-constexpr const char* FONT_PATH = "./assets/font/shlop.ttf";
+constexpr const char* FONT_PATH = ASSETS_DIR "font/shlop.ttf";
 constexpr int FONT_SIZE = 20;
 constexpr int BMP_FILE_HEADER_BYTES = 14;
 

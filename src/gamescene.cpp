@@ -1,6 +1,7 @@
 #include "gamescene.h"
 
 #include "actiondispatch.h"
+#include "assetdir.h"
 #include "check.h"
 #include "customerflow.h"
 #include "floattext.h"
@@ -45,10 +46,10 @@ Sprite* counterSprite = nullptr;
 constexpr int LEVELS_PER_WORLD = 5;
 constexpr int WORLDS = 4;
 const std::string worldBitmaps[WORLDS] = {
-    "assets/osd/world0.bmp",
-    "assets/osd/world1.bmp",
-    "assets/osd/world2.bmp",
-    "assets/osd/world3.bmp",
+    ASSETS_DIR "osd/world0.bmp",
+    ASSETS_DIR "osd/world1.bmp",
+    ASSETS_DIR "osd/world2.bmp",
+    ASSETS_DIR "osd/world3.bmp",
 };
 
 constexpr int OPTIONS_PER_MACHINE = 4;
@@ -138,7 +139,7 @@ Gameengine::Gameengine(SDL_Surface* screen, Soundplayer* soundplayer) : screen(s
     pFloattext = new Floattext(screen);
     pHud = new Hud(screen);
     worldSprite = new Sprite(worldBitmaps[0], SPRITE_ALIGN_TOP_LEFT, 36, 14);
-    counterSprite = new Sprite("assets/osd/lvl_base.bmp", SPRITE_ALIGN_TOP_LEFT, 70, 184);
+    counterSprite = new Sprite(ASSETS_DIR "osd/lvl_base.bmp", SPRITE_ALIGN_TOP_LEFT, 70, 184);
     initialized = true;
     puts("********** GAME ENGINE: INIT - Done **********");
 }

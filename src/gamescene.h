@@ -33,8 +33,6 @@ class Gameengine {
     SDL_Surface* screen;
 };
 
-constexpr int FRAMES_PER_SECOND = 25;
-
 // The scene's state. The places and the selection are declared with the place graph.
 extern SDL_Surface* sceneScreen;
 extern Soundplayer* pSoundplayer;

@@ -21,11 +21,6 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 Uint32 rgbAt(SDL_Surface* s, int x, int y) {
     Uint8 r, g, b;
     readPixel(s, x, y, &r, &g, &b);
@@ -36,10 +31,7 @@ Uint32 rgbAt(SDL_Surface* s, int x, int y) {
 // started from anywhere; these runs use the game's own generated assets.
 class DesktopEndToEnd : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (!fs::exists(game.path("assets/bg/intro.bmp")))
-            GTEST_SKIP() << "no generated assets in " << game.workDir;
-    }
+    void SetUp() override { ASSERT_TRUE(gameAssetsBuilt()); }
     std::string shot(const std::string& name) { return shots + "/" + name + ".bmp"; }
 
     E2eRun game = E2eRun::inBuildDir();
@@ -153,11 +145,11 @@ class DesktopFullscreen : public DesktopEndToEnd, public ::testing::WithParamInt
     // Through the intro menu into the first level and its pause menu, with the toggles merged
     // in by frame; a toggle in the frame of a walk's key comes before it.
     static std::string walk(const std::string& toggles) {
-        std::istringstream lines(toggles + "2 key down\n4 key up\n6 key lctrl\n10 key right\n"
-                                           "12 key lctrl\n20 key down\n22 key lctrl\n"
-                                           "30 key escape\n33 key escape\n");
         std::vector<std::pair<long, std::string>> events;
-        for (std::string line; std::getline(lines, line);)
+        for (const std::string& line :
+             linesOf(toggles + "2 key down\n4 key up\n6 key lctrl\n10 key right\n"
+                               "12 key lctrl\n20 key down\n22 key lctrl\n"
+                               "30 key escape\n33 key escape\n"))
             events.emplace_back(std::stol(line), line);
         std::stable_sort(events.begin(), events.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -194,12 +186,12 @@ TEST_P(DesktopFullscreen, ChangesNothingInTheGame) {
     EXPECT_EQ(toggled.out, plain.out) << "the trace differs";
     EXPECT_EQ(toggled.err, plain.err);
     for (int frame : SHOT_FRAMES) {
-        std::string before = fileBytes(frameShot("plain", frame));
+        std::string before = readFile(frameShot("plain", frame));
         ASSERT_FALSE(before.empty()) << frame;
-        EXPECT_TRUE(fileBytes(frameShot("toggled", frame)) == before)
+        EXPECT_TRUE(readFile(frameShot("toggled", frame)) == before)
             << "frame " << frame << " looks different";
     }
-    EXPECT_TRUE(fileBytes(shot("toggledWindow")) == fileBytes(shot("plainWindow")))
+    EXPECT_TRUE(readFile(shot("toggledWindow")) == readFile(shot("plainWindow")))
         << "the window shows another picture";
 }
 
@@ -229,7 +221,7 @@ TEST_F(DesktopEndToEnd, StartedFromAnotherFolderFindsItsAssets) {
     EXPECT_EQ(away.exitStatus, 0) << away.err;
     EXPECT_EQ(away.err, "");
     ASSERT_TRUE(fs::exists(elsewhere.path("away.bmp")));
-    EXPECT_TRUE(fileBytes(elsewhere.path("away.bmp")) == fileBytes(here));
+    EXPECT_TRUE(readFile(elsewhere.path("away.bmp")) == readFile(here));
     EXPECT_EQ(away.out, inBuild.out);
 }
 
