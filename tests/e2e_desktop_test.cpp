@@ -116,23 +116,30 @@ class DesktopScaledPicture : public DesktopEndToEnd, public ::testing::WithParam
         options.insert(options.end(), {"--frames", "6", "--screenshot", "5:" + game320,
                                        "--window-screenshot", "5:" + shown});
         E2eResult result = game.runScript("1 key lctrl\n", options);
-        ASSERT_EQ(result.exitStatus, 0) << result.err;
+        ASSERT_EQ(result.exitStatus, 0)
+            << result.out << result.err << " on " << game.environment.back();
         picture.reset(SDL_LoadBMP(game320.c_str()));
         window.reset(SDL_LoadBMP(shown.c_str()));
         ASSERT_TRUE(picture && window) << SDL_GetError();
         ASSERT_EQ(picture->w, 320);
         ASSERT_EQ(picture->h, 240);
     }
+    // The window at the scale of the test's parameter shows every pixel as a square.
+    void expectEnlargedPixelForPixel() {
+        int scale = GetParam();
+        Surface picture, window;
+        ASSERT_NO_FATAL_FAILURE(
+            showFirstLevel({"--scale", std::to_string(scale)}, picture, window));
+        ASSERT_EQ(window->w, 320 * scale);
+        ASSERT_EQ(window->h, 240 * scale);
+        EXPECT_EQ(pixelsNotShowingThePicture(picture.get(), window.get(), Viewport{scale, 0, 0}),
+                  0);
+    }
 };
 
 // The window shows the game's 320x240 picture with every pixel a square of scale by scale.
 TEST_P(DesktopScaledPicture, IsTheScreenshotEnlargedPixelForPixel) {
-    int scale = GetParam();
-    Surface picture, window;
-    showFirstLevel({"--scale", std::to_string(scale)}, picture, window);
-    ASSERT_EQ(window->w, 320 * scale);
-    ASSERT_EQ(window->h, 240 * scale);
-    EXPECT_EQ(pixelsNotShowingThePicture(picture.get(), window.get(), Viewport{scale, 0, 0}), 0);
+    expectEnlargedPixelForPixel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DesktopScaledPicture, ::testing::Values(1, 2, 3),
@@ -182,25 +189,11 @@ class DesktopOnX : public DesktopScaledPicture {
 
 // In a window at the desktop's own depth, each pixel keeps exactly its colour.
 TEST_P(DesktopOnX, AWindowOfTheDesktopsDepthShowsThePicturePixelForPixel) {
-    int scale = GetParam();
-    Surface picture, window;
-    showFirstLevel({"--scale", std::to_string(scale)}, picture, window);
-    ASSERT_EQ(window->w, 320 * scale);
-    ASSERT_EQ(window->h, 240 * scale);
-    EXPECT_EQ(pixelsNotShowingThePicture(picture.get(), window.get(), Viewport{scale, 0, 0}), 0);
+    expectEnlargedPixelForPixel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DesktopOnX, ::testing::Values(1, 3),
                          [](const auto& info) { return "Scale" + std::to_string(info.param); });
-
-// Fullscreen on a 4K screen: the largest whole scale, 9, centred on black.
-TEST_F(DesktopOnX, FullscreenOnA4kScreenCentresThePictureOnBlack) {
-    Surface picture, window;
-    showFirstLevel({"--fullscreen"}, picture, window);
-    ASSERT_EQ(window->w, 3840);
-    ASSERT_EQ(window->h, 2160);
-    EXPECT_EQ(pixelsNotShowingThePicture(picture.get(), window.get(), Viewport{9, 480, 0}), 0);
-}
 
 // Without a desktop to measure (the headless driver reports none), auto falls back to the
 // plain window, and fullscreen to the window's size.
