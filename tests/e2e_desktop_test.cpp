@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,6 +156,8 @@ class DesktopOnX : public DesktopScaledPicture {
             return;
         server = fork();
         if (server == 0) {
+            // A test binary that dies takes its X server with it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             dup2(displayNumber[1], STDOUT_FILENO);
             int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDERR_FILENO);
