@@ -320,7 +320,8 @@ for (const phone of PHONES) {
     assert.ok(back.width >= 44 && back.height >= 44, `Back is ${back.width}x${back.height}`);
     assert.ok(back.right <= screen.left || back.left >= screen.right ||
               back.bottom <= screen.top || back.top >= screen.bottom, 'Back lies off the screen');
-    assert.match(layout.controls, /Touch/);
+    assert.match(layout.controls, /\btap\b/);
+    assert.match(layout.controls, /Back button/);
 
     await page.tap('#start');
     await waitForScreen(page, nativeIntro, 0, 30000, `intro-${phone.name}`);
