@@ -298,6 +298,7 @@ for (const phone of PHONES) {
         scrollWidth: document.documentElement.scrollWidth,
         scrollHeight: document.documentElement.scrollHeight,
         controls: document.getElementById('controls').textContent,
+        start: document.getElementById('start').innerText,
       };
     });
     // Each game pixel a square of whole device pixels, as many as fit the phone.
@@ -322,6 +323,7 @@ for (const phone of PHONES) {
               back.bottom <= screen.top || back.top >= screen.bottom, 'Back lies off the screen');
     assert.match(layout.controls, /\btap\b/);
     assert.match(layout.controls, /Back button/);
+    assert.match(layout.start, /tap to play/i);
 
     await page.tap('#start');
     await waitForScreen(page, nativeIntro, 0, 30000, `intro-${phone.name}`);
@@ -458,7 +460,10 @@ async function waitForStores(page, wanted) {
 
 test('installed once, the page plays offline and takes a new build when one is served', async (t) => {
   const copy = await servePageCopy();
-  t.after(() => fs.rmSync(copy.folder, { recursive: true, force: true }));
+  t.after(async () => {
+    await copy.server.close();
+    fs.rmSync(copy.folder, { recursive: true, force: true });
+  });
   const { page, errors } = await openGame({ url: copy.server.url });
 
   // The manifest installs the game fullscreen and sideways, with the generated icons.
@@ -501,6 +506,7 @@ test('installed once, the page plays offline and takes a new build when one is s
   t.after(() => newServer.close());
   await page.context().setOffline(false);
   await page.reload();
+  assert.equal(await page.title(), 'Nightcone');
   await waitForStores(page, 'nightcone-newbuild');
   await page.reload();
   assert.equal(await page.title(), 'Nightcone, new build');

@@ -8,6 +8,7 @@
   var SCREEN_HEIGHT = 240;
   // Sideways on a phone the controls fold away: the screen needs the whole height.
   var SHORT_SCREEN = '(max-height: 500px)';
+  var PRESS = window.matchMedia('(pointer: coarse)').matches ? 'Tap' : 'Click';
 
   var main = document.querySelector('main');
   var canvas = document.getElementById('screen');
@@ -77,15 +78,15 @@
   window.Module = {
     canvas: canvas,
     onGameReady: function() {
-      offer('Click to play', startGame);
+      offer(PRESS + ' to play', startGame);
       keepForOffline();
     },
     // Confirming the credits ends the game, as on the desktop.
     onExit: function() {
-      offer('Night over \u2013 click to play again', reload);
+      offer('Night over \u2013 ' + PRESS.toLowerCase() + ' to play again', reload);
     },
     onAbort: function() {
-      offer('The game stopped \u2013 click to reload', reload);
+      offer('The game stopped \u2013 ' + PRESS.toLowerCase() + ' to reload', reload);
     },
   };
 
