@@ -255,8 +255,8 @@ async function tapGame(page, x, y) {
   await waitFrames(page);
 }
 
-// Fingers put down one by one at game pixels and held, as the phone reports them; lift() takes
-// them all off at once.
+// Fingers put down one by one at game pixels and held, as the phone reports them; slideTo()
+// moves the first finger to another game pixel, lift() takes them all off at once.
 async function putFingersDown(page, ...gamePoints) {
   const cdp = await page.context().newCDPSession(page);
   const touchPoints = [];
@@ -266,6 +266,11 @@ async function putFingersDown(page, ...gamePoints) {
     await waitFrames(page);
   }
   return {
+    slideTo: async (x, y) => {
+      touchPoints[0] = { ...(await pagePoint(page, x, y)), id: 1 };
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints });
+      await waitFrames(page);
+    },
     lift: async () => {
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
       await waitFrames(page);
@@ -274,10 +279,11 @@ async function putFingersDown(page, ...gamePoints) {
 }
 
 const PLAY = [60, 120];
-const NOWHERE_ON_INTRO = [250, 40];
+const QUIT = [60, 150];
 const CONE_MACHINE = [44, 136];
 const SELECTOR_LEFT_ARM = [137, 145];
 const RETURN_TO_GAME = [120, 85];
+const BESIDE_THE_MENU = [30, 200];
 
 const PHONES = [
   { name: 'portrait', viewport: { width: 390, height: 844 }, devicePixels: 3, fills: 'width' },
@@ -328,21 +334,22 @@ for (const phone of PHONES) {
     await page.tap('#start');
     await waitForScreen(page, nativeIntro, 0, 30000, `intro-${phone.name}`);
 
-    // Only the first finger plays: a second one on PLAY, lifted with the first, starts nothing.
-    await (await putFingersDown(page, NOWHERE_ON_INTRO, PLAY)).lift();
-    await waitFrames(page);
-    assert.equal(countDifferences(await readScreen(page), nativeIntro), 0, 'still the intro');
-
-    // A finger on PLAY presses it; the level starts when the finger lifts.
-    const finger = await putFingersDown(page, PLAY);
-    await waitFrames(page, 8);
+    // The game's first touch presses where the finger is: on QUIT it highlights QUIT. Slid onto
+    // PLAY it highlights PLAY, and the level starts when the finger lifts.
+    const finger = await putFingersDown(page, QUIT);
+    assert.ok(countDifferences(await readScreen(page), nativeIntro) > 0, 'the finger is on QUIT');
+    await finger.slideTo(...PLAY);
+    await waitFrames(page, 4);
     assert.equal(countDifferences(await readScreen(page), nativeIntro), 0, 'pressed, not started');
     await finger.lift();
     await waitForScreen(page, nativeLevel0, MOSTLY, 5000, `level0-${phone.name}`);
 
-    // Back pauses the shift; a tap on "Return to Game" goes back to it.
+    // Back pauses the shift. Only the first finger plays: a second one on "Return to Game",
+    // lifted with the first, leaves the game paused; a tap there returns to it.
     await page.tap('#back');
     await waitForScreen(page, nativePause, MOSTLY, 5000, `pause-${phone.name}`);
+    await (await putFingersDown(page, BESIDE_THE_MENU, RETURN_TO_GAME)).lift();
+    await waitForScreen(page, nativePause, MOSTLY, 1000, `still-paused-${phone.name}`);
     await tapGame(page, ...RETURN_TO_GAME);
     await waitForScreen(page, nativeLevel0, MOSTLY, 5000, `resumed-${phone.name}`);
     await page.screenshot({ path: path.join(outputDir, `phone-${phone.name}.png`) });
