@@ -59,9 +59,10 @@ TEST_F(InstalledGame, PutsEachFileWhereTheDesktopLooksForIt) {
     EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/bg/intro.bmp")));
     EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/font/shlop.ttf")));
     EXPECT_TRUE(fs::exists(installed("share/applications/nightcone.desktop")));
-    // the build's bookkeeping and the icons' source stay out of the game's folder
+    // the window's own icon, which the game sets before it opens the window
+    EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/icon/nightcone_64.png")));
+    // the build's bookkeeping stays out of the game's folder
     EXPECT_FALSE(fs::exists(installed("share/nightcone/assets/.stamp")));
-    EXPECT_FALSE(fs::exists(installed("share/nightcone/assets/icon")));
 }
 
 TEST_F(InstalledGame, HasTheIconInEachSize) {
