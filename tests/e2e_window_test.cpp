@@ -21,31 +21,31 @@ bool commandExists(const std::string& name) {
 }
 
 // The game's real window on an X server at 24-bit depth, as the desktop sees it: what xprop
-// reads of its class and its icon while it shows the intro.
+// reads of its class and its hints while it shows the intro. The server keeps running between
+// its clients (-noreset), so no connection meets it resetting.
 std::string windowProperties() {
     std::string dir = makeTempDir();
     std::ofstream(dir + "/look.sh") << R"sh(
         dir="$1"; game="$2"; assets="$3"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/display" \
+            2>/dev/null &
         server=$!
         for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
         export DISPLAY=":$(cat "$dir/display")"
-        (cd "$assets" && SDL_AUDIODRIVER=dummy "$game" --frames 250 >/dev/null 2>&1) &
+        (cd "$assets" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --frames 250 \
+            >/dev/null 2>&1) &
         game=$!
-        for _ in $(seq 100);
-    do
-            xprop -name Nightcone WM_CLASS >"$dir/class" 2>/dev/null && break
+        for _ in $(seq 100); do
+            xprop -name Nightcone WM_CLASS WM_HINTS >"$dir/properties" 2>&1 && break
             sleep 0.1
         done
-#The icon's width and height open the property; its pixels are left out.
-        xprop -name Nightcone -notype 32c _NET_WM_ICON 2>&1 | cut -c1-60 >"$dir/icon"
         kill $game $server 2>/dev/null
         wait
     )sh";
     std::string command = "bash \"" + dir + "/look.sh\" \"" + dir + "\" \"" + NIGHTCONE_BINARY +
                           "\" \"" + NIGHTCONE_BUILD_DIR + "\"";
     std::system(command.c_str());
-    return fileText(dir + "/class") + fileText(dir + "/icon");
+    return fileText(dir + "/properties");
 }
 
 // In the taskbar and the window switcher the game shows its own icon, and the desktop groups
@@ -64,7 +64,9 @@ TEST(DesktopWindow, CarriesTheIconAndTheMenuEntrysClass) {
                               entryClass.str(1) + "\""),
               std::string::npos)
         << properties;
-    EXPECT_NE(properties.find("_NET_WM_ICON = 64, 64, "), std::string::npos) << properties;
+    // SDL 1.2 hands the icon to the window manager as a picture and its see-through mask.
+    EXPECT_NE(properties.find("bitmap id # to use for icon:"), std::string::npos) << properties;
+    EXPECT_NE(properties.find("bitmap id # of mask for icon:"), std::string::npos) << properties;
 }
 
 } // namespace
