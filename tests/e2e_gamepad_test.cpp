@@ -7,13 +7,6 @@
 
 namespace {
 
-int countOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        count++;
-    return count;
-}
-
 // "FRAME joy EVENT" lines, one for each event.
 std::string padLines(long frame, std::initializer_list<const char*> events) {
     std::string lines;

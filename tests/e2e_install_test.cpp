@@ -13,15 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool commandExists(const std::string& name) {
-    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 // A player installs the game with "cmake --install" and starts it from the desktop's menu, in
 // whatever folder the menu chooses; one install into a fresh prefix serves every check.
 class InstalledGame : public ::testing::Test {

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -30,7 +32,9 @@ class SdlEnvironment : public ::testing::Environment {
 const auto* registered = ::testing::AddGlobalTestEnvironment(new SdlEnvironment);
 } // namespace
 
-SDL_Surface* testScreen() { return screen; }
+SDL_Surface* testScreen() {
+    return screen;
+}
 
 std::string makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "nightcone-XXXXXX").string();
@@ -65,4 +69,20 @@ void readPixel(SDL_Surface* surface, int x, int y, Uint8* r, Uint8* g, Uint8* b)
     }
     SDL_UnlockSurface(surface);
     SDL_GetRGB(value, surface->format, r, g, b);
+}
+
+int countOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        count++;
+    return count;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool commandExists(const std::string& name) {
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
