@@ -29,8 +29,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nightcone)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game at an ice-cream stand for creatures of the night")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Nightcone is a night shift at an ice-cream stand whose customers are the
+# CPack puts the summary above this, as the synopsis.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Nightcone is a night shift at an ice-cream stand whose customers are the
 creatures of the night. Bake the cones, fill the scoops, add the toppings
 and serve exactly what each customer ordered before their patience runs
 out; earn the shift's goal to survive the night. Twenty shifts make the
