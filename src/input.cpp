@@ -1,18 +1,22 @@
 #include "input.h"
 
 namespace {
-// The handheld's direction codes have no SDL key name; they count beside the arrows.
+// The handheld's direction codes have no SDL key name; they count beside the arrows. Space,
+// Enter and B act too: Left Ctrl is awkward on laptops, and the popups say "B", the handheld's
+// name for its action button.
 struct KeyMapping {
     int code;
     GameKey key;
 };
 
 const KeyMapping KEY_MAPPINGS[] = {
-    {SDLK_UP, GAME_KEY_UP},       {0, GAME_KEY_UP},
-    {SDLK_DOWN, GAME_KEY_DOWN},   {4, GAME_KEY_DOWN},
-    {SDLK_LEFT, GAME_KEY_LEFT},   {2, GAME_KEY_LEFT},
-    {SDLK_RIGHT, GAME_KEY_RIGHT}, {6, GAME_KEY_RIGHT},
-    {SDLK_ESCAPE, GAME_KEY_BACK}, {SDLK_LCTRL, GAME_KEY_ACTION},
+    {SDLK_UP, GAME_KEY_UP},        {0, GAME_KEY_UP},
+    {SDLK_DOWN, GAME_KEY_DOWN},    {4, GAME_KEY_DOWN},
+    {SDLK_LEFT, GAME_KEY_LEFT},    {2, GAME_KEY_LEFT},
+    {SDLK_RIGHT, GAME_KEY_RIGHT},  {6, GAME_KEY_RIGHT},
+    {SDLK_ESCAPE, GAME_KEY_BACK},  {SDLK_LCTRL, GAME_KEY_ACTION},
+    {SDLK_SPACE, GAME_KEY_ACTION}, {SDLK_RETURN, GAME_KEY_ACTION},
+    {SDLK_b, GAME_KEY_ACTION},
 };
 
 // F11 and Alt+Enter switch between window and fullscreen, as on most desktop games.
@@ -73,6 +77,13 @@ InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event, const V
             input.mouseClicked = true;
         }
         return INPUT_REQUEST_NONE;
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYHATMOTION:
+    case SDL_JOYAXISMOTION: {
+        SDL_keysym keysym = {};
+        keysym.sym = gamepadKeyOf(input.pads, event);
+        return keysym.sym == SDLK_UNKNOWN ? INPUT_REQUEST_NONE : handleKeyDown(input, keysym);
+    }
     case SDL_QUIT:
         return INPUT_REQUEST_CLOSE;
     default:

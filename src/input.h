@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display.h"
+#include "gamepad.h"
 #include "gametypes.h"
 
 #include <SDL/SDL.h>
@@ -12,6 +13,7 @@ struct FrameInput {
     int mouseY = -1;
     bool mouseDown = false;
     bool mouseClicked = false;
+    GamepadState pads; // what the pads hold, carried over like the pointer
 };
 
 // What an event asks of the shell beyond the frame's input.
@@ -26,7 +28,8 @@ enum InputRequest {
 // The key and the click belong to one frame; the pointer position and button carry over.
 void inputStartFrame(FrameInput& input);
 
-// Folds one SDL event into the frame's input. The last mapped key of a frame wins. Pointer
+// Folds one SDL event into the frame's input. The last mapped key of a frame wins; a pad's
+// press counts as the key it stands for. Pointer
 // positions arrive in window pixels and reach the game in its own pixels, through the viewport
 // of the game's picture; outside the picture the pointer is nowhere (-1, -1).
 InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event,

@@ -24,7 +24,19 @@ const KeyName KEY_NAMES[] = {
     {"backspace", SDLK_BACKSPACE},
     {"tab", SDLK_TAB},
     {"enter", SDLK_RETURN},
+    {"space", SDLK_SPACE},
+    {"b", SDLK_b},
     {"f11", SDLK_F11},
+};
+
+struct HatName {
+    const char* name;
+    Uint8 value;
+};
+
+const HatName HAT_NAMES[] = {
+    {"up", SDL_HAT_UP},       {"down", SDL_HAT_DOWN},       {"left", SDL_HAT_LEFT},
+    {"right", SDL_HAT_RIGHT}, {"centre", SDL_HAT_CENTERED},
 };
 
 // A key is pressed with Alt held when its name starts with this.
@@ -49,13 +61,48 @@ bool parseKey(std::string text, SDL_keysym& keysym) {
     return true;
 }
 
-// Pointer coordinates are 16-bit in SDL 1.2 and wider in the browser's SDL.
-template <typename Coordinate> bool parseCoordinate(const std::string& text, Coordinate& value) {
+// Pointer coordinates are 16-bit in SDL 1.2 and wider in the browser's SDL; so is a stick's value.
+template <typename Number>
+bool parseNumber(const std::string& text, long long lowest, long long highest, Number& value) {
     long long parsed = 0;
-    if (!decimalParse(text, 0, 65535, parsed))
+    if (!decimalParse(text, lowest, highest, parsed))
         return false;
-    value = static_cast<Coordinate>(parsed);
+    value = static_cast<Number>(parsed);
     return true;
+}
+
+// "joy hat NAME", "joy button N", "joy buttonup N", "joy axis N VALUE": the events of pad 0.
+std::string parsePadEvent(const std::vector<std::string>& words, SDL_Event& event) {
+    if (words.size() < 2)
+        return "'joy' needs hat, button, buttonup or axis";
+    const std::string& kind = words[1];
+    size_t argCount = words.size() - 2;
+    if (kind == "hat") {
+        event.type = SDL_JOYHATMOTION;
+        for (const HatName& known : HAT_NAMES) {
+            if (argCount == 1 && words[2] == known.name) {
+                event.jhat.value = known.value;
+                return "";
+            }
+        }
+        return "'joy hat' needs one of up, down, left, right, centre";
+    }
+    if (kind == "button" || kind == "buttonup") {
+        bool down = kind == "button";
+        event.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+        event.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+        if (argCount != 1 || !parseNumber(words[2], 0, 255, event.jbutton.button))
+            return "'joy " + kind + "' needs a button number from 0 to 255";
+        return "";
+    }
+    if (kind == "axis") {
+        event.type = SDL_JOYAXISMOTION;
+        if (argCount != 2 || !parseNumber(words[2], 0, 255, event.jaxis.axis) ||
+            !parseNumber(words[3], -32768, 32767, event.jaxis.value))
+            return "'joy axis' needs an axis number from 0 to 255 and a value from -32768 to 32767";
+        return "";
+    }
+    return "'joy' needs hat, button, buttonup or axis";
 }
 
 // Fills the SDL event for the words after the frame; returns an error text, empty when fine.
@@ -74,8 +121,8 @@ std::string parseEvent(const std::vector<std::string>& words, SDL_Event& event) 
     }
     if (kind == "motion") {
         event.type = SDL_MOUSEMOTION;
-        if (argCount != 2 || !parseCoordinate(words[1], event.motion.x) ||
-            !parseCoordinate(words[2], event.motion.y))
+        if (argCount != 2 || !parseNumber(words[1], 0, 65535, event.motion.x) ||
+            !parseNumber(words[2], 0, 65535, event.motion.y))
             return "'motion' needs two coordinates from 0 to 65535";
         return "";
     }
@@ -87,6 +134,8 @@ std::string parseEvent(const std::vector<std::string>& words, SDL_Event& event) 
         event.button.state = kind == "press" ? SDL_PRESSED : SDL_RELEASED;
         return "";
     }
+    if (kind == "joy")
+        return parsePadEvent(words, event);
     if (kind == "quit") {
         if (argCount != 0)
             return "'quit' takes no arguments";

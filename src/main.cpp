@@ -3,6 +3,7 @@
 #include "assetdir.h"
 #include "display.h"
 #include "draw.h"
+#include "gamepad.h"
 #include "gamescene.h"
 #include "gametypes.h"
 #include "harness.h"
@@ -13,6 +14,7 @@
 #include "soundplayer.h"
 #include "startlevel.h"
 #include "wallclock.h"
+#include "windowicon.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
@@ -71,6 +73,7 @@ int startUp(const DisplaySettings& display, bool fast) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) < 0)
         return -1;
     atexit(SDL_Quit);
+    windowiconSet();
     screen = displayOpen(display);
     if (!screen) {
         fprintf(stderr, "Couldn't set video mode: %s\n", SDL_GetError());
@@ -88,8 +91,7 @@ int startUp(const DisplaySettings& display, bool fast) {
     }
     soundPlayer = new Soundplayer();
     screenState = SCREEN_INTRO;
-    // Opened for the handheld's sake; its events are not used.
-    SDL_JoystickOpen(0);
+    gamepadOpenAll();
 
     introBackground = load_image(ASSETS_DIR "bg/intro.bmp");
     gameBackground = load_image(ASSETS_DIR "bg/world1_0.bmp");

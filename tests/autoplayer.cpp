@@ -41,6 +41,25 @@ const std::map<GameKey, std::string> keyNames = {
     {GAME_KEY_RIGHT, "right"}, {GAME_KEY_BACK, "escape"}, {GAME_KEY_ACTION, "lctrl"},
 };
 
+// How the gamepad gives each key: the button's press and release, or a direction on the
+// directional pad and on the left stick (axis and end).
+struct PadKey {
+    GameKey key;
+    const char* press;
+    const char* release;
+    const char* hat;
+    int stickAxis;
+    int stickEnd;
+};
+const PadKey padKeys[] = {
+    {GAME_KEY_UP, nullptr, nullptr, "up", 1, -32768},
+    {GAME_KEY_DOWN, nullptr, nullptr, "down", 1, 32767},
+    {GAME_KEY_LEFT, nullptr, nullptr, "left", 0, -32768},
+    {GAME_KEY_RIGHT, nullptr, nullptr, "right", 0, 32767},
+    {GAME_KEY_BACK, "button 1", "buttonup 1", nullptr, 0, 0},
+    {GAME_KEY_ACTION, "button 0", "buttonup 0", nullptr, 0, 0},
+};
+
 // The middle of each place's pointer rectangle, where a person would click.
 struct Point {
     int x, y;
@@ -230,7 +249,26 @@ void Autoplayer::writeDown(const Input& input) {
                        std::to_string(input.y) + "\n" + frame + " press\n" + frame + " release\n";
         return;
     }
-    *transcript += frame + " key " + keyNames.at(input.key) + "\n";
+    if (device == DEVICE_KEYBOARD) {
+        *transcript += frame + " key " + keyNames.at(input.key) + "\n";
+        return;
+    }
+    for (const std::string& event : padEventsFor(input.key))
+        *transcript += frame + " joy " + event + "\n";
+}
+
+std::vector<std::string> Autoplayer::padEventsFor(GameKey key) {
+    for (const PadKey& pad : padKeys) {
+        if (pad.key != key)
+            continue;
+        if (pad.press)
+            return {pad.press, pad.release};
+        if (padDirectionsWritten++ % 2 == 0)
+            return {std::string("hat ") + pad.hat, "hat centre"};
+        std::string axis = "axis " + std::to_string(pad.stickAxis) + " ";
+        return {axis + std::to_string(pad.stickEnd), axis + "0"};
+    }
+    return {};
 }
 
 void Autoplayer::countServed(const std::vector<enIngredientType>& product) {

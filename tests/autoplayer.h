@@ -37,6 +37,13 @@ class Autoplayer {
     // When set, each input is also written down as lines of an input script for the game
     // binary, at the clock's frame, so the binary can replay the same play.
     std::string* transcript = nullptr;
+    // What the transcript's keys are pressed on. On the gamepad each key is the press and
+    // release of the button that stands for it, and the directions alternate between the
+    // directional pad and the left stick, pushed to its end and let go.
+    enum Device {
+        DEVICE_KEYBOARD,
+        DEVICE_GAMEPAD,
+    } device = DEVICE_KEYBOARD;
     // What the served products had, over every level played.
     struct Served {
         int doubleCones = 0;
@@ -55,6 +62,7 @@ class Autoplayer {
     Input decide();
     void countServed(const std::vector<enIngredientType>& product);
     void writeDown(const Input& input);
+    std::vector<std::string> padEventsFor(GameKey key);
     Input pickInSelector();
     // Works at the place: walks there first with the keys, or clicks it.
     Input actAt(int place, std::vector<enIngredientType> picks = {});
@@ -62,6 +70,7 @@ class Autoplayer {
     Gameengine& engine;
     int framesBetweenInputs;
     int framesToWait = 0;
+    int padDirectionsWritten = 0;
     // What to pick once the selector the last action opened is up.
     std::vector<enIngredientType> plannedPicks;
 };

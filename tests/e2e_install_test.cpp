@@ -13,10 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool commandExists(const std::string& name) {
-    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 // A player installs the game with "cmake --install" and starts it from the desktop's menu, in
 // whatever folder the menu chooses; one install into a fresh prefix serves every check.
 class InstalledGame : public ::testing::Test {
@@ -53,9 +49,10 @@ TEST_F(InstalledGame, PutsEachFileWhereTheDesktopLooksForIt) {
     EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/bg/intro.bmp")));
     EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/font/shlop.ttf")));
     EXPECT_TRUE(fs::exists(installed("share/applications/nightcone.desktop")));
-    // the build's bookkeeping and the icons' source stay out of the game's folder
+    // the window's own icon, which the game sets before it opens the window
+    EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/icon/nightcone_64.png")));
+    // the build's bookkeeping stays out of the game's folder
     EXPECT_FALSE(fs::exists(installed("share/nightcone/assets/.stamp")));
-    EXPECT_FALSE(fs::exists(installed("share/nightcone/assets/icon")));
 }
 
 TEST_F(InstalledGame, HasTheIconInEachSize) {

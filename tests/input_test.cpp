@@ -63,14 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Backspace", SDLK_BACKSPACE, GAME_KEY_NONE, INPUT_REQUEST_VOLUME_UP},
                       KeyCase{"Tab", SDLK_TAB, GAME_KEY_NONE, INPUT_REQUEST_VOLUME_DOWN},
                       KeyCase{"RightCtrl", SDLK_RCTRL, GAME_KEY_NONE, INPUT_REQUEST_NONE},
-                      KeyCase{"Return", SDLK_RETURN, GAME_KEY_NONE, INPUT_REQUEST_NONE},
+                      KeyCase{"Space", SDLK_SPACE, GAME_KEY_ACTION, INPUT_REQUEST_NONE},
+                      KeyCase{"Return", SDLK_RETURN, GAME_KEY_ACTION, INPUT_REQUEST_NONE},
+                      KeyCase{"B", SDLK_b, GAME_KEY_ACTION, INPUT_REQUEST_NONE},
                       KeyCase{"HandheldOddCode", 1, GAME_KEY_NONE, INPUT_REQUEST_NONE},
                       KeyCase{"F11", SDLK_F11, GAME_KEY_NONE, INPUT_REQUEST_TOGGLE_FULLSCREEN},
                       KeyCase{"LeftAltEnter", SDLK_RETURN, GAME_KEY_NONE,
                               INPUT_REQUEST_TOGGLE_FULLSCREEN, KMOD_LALT},
                       KeyCase{"RightAltEnter", SDLK_RETURN, GAME_KEY_NONE,
                               INPUT_REQUEST_TOGGLE_FULLSCREEN, KMOD_RALT},
-                      KeyCase{"CtrlEnter", SDLK_RETURN, GAME_KEY_NONE, INPUT_REQUEST_NONE,
+                      KeyCase{"CtrlEnter", SDLK_RETURN, GAME_KEY_ACTION, INPUT_REQUEST_NONE,
                               KMOD_LCTRL},
                       KeyCase{"AltUp", SDLK_UP, GAME_KEY_UP, INPUT_REQUEST_NONE, KMOD_LALT}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -178,6 +180,48 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{"FullscreenRightBorder", {4, 320, 60}, 1600, 500, -1, -1},
         PointerCase{"FullscreenBottomBorder", {4, 320, 60}, 700, 1020, -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+SDL_Event padButton(int button) {
+    SDL_Event event = ofType(SDL_JOYBUTTONDOWN);
+    event.jbutton.button = Uint8(button);
+    event.jbutton.state = SDL_PRESSED;
+    return event;
+}
+
+// A pad's press is the key its button stands for, volume buttons included.
+TEST(Input, APadPressCountsAsTheKeyItStandsFor) {
+    FrameInput input;
+    EXPECT_EQ(inputHandleEvent(input, padButton(0)), INPUT_REQUEST_NONE);
+    EXPECT_EQ(input.key, GAME_KEY_ACTION);
+    EXPECT_EQ(inputHandleEvent(input, padButton(5)), INPUT_REQUEST_VOLUME_UP);
+    EXPECT_EQ(inputHandleEvent(input, padButton(4)), INPUT_REQUEST_VOLUME_DOWN);
+    EXPECT_EQ(inputHandleEvent(input, padButton(9)), INPUT_REQUEST_NONE);
+    EXPECT_EQ(input.key, GAME_KEY_ACTION) << "volume and unused buttons leave the key";
+}
+
+// Pad and keyboard are one input: in a frame with both, the later press wins either way.
+TEST(Input, APadPressAndAKeyInOneFrameLeaveTheLaterOne) {
+    FrameInput input;
+    inputHandleEvent(input, padButton(1));
+    inputHandleEvent(input, keyDown(SDLK_DOWN));
+    EXPECT_EQ(input.key, GAME_KEY_DOWN);
+    inputHandleEvent(input, padButton(1));
+    EXPECT_EQ(input.key, GAME_KEY_BACK);
+}
+
+// The stick's position outlives the frame, so holding it past its dead zone is one step.
+TEST(Input, AStickHeldAcrossFramesStepsOnce) {
+    FrameInput input;
+    SDL_Event push = ofType(SDL_JOYAXISMOTION);
+    push.jaxis.axis = 1;
+    push.jaxis.value = 30000;
+    inputHandleEvent(input, push);
+    EXPECT_EQ(input.key, GAME_KEY_DOWN);
+    inputStartFrame(input);
+    push.jaxis.value = 31000;
+    inputHandleEvent(input, push);
+    EXPECT_EQ(input.key, GAME_KEY_NONE);
+}
 
 TEST(Input, WindowCloseAsksForTheCredits) {
     FrameInput input;

@@ -58,6 +58,8 @@ TEST(InputScript, KnowsEveryKeyName) {
         {"backspace", SDLK_BACKSPACE},
         {"tab", SDLK_TAB},
         {"enter", SDLK_RETURN},
+        {"space", SDLK_SPACE},
+        {"b", SDLK_b},
         {"f11", SDLK_F11},
     };
     for (const auto& [name, key] : names) {
@@ -79,6 +81,33 @@ TEST(InputScript, AltPrefixHoldsAlt) {
     EXPECT_EQ(events[0].event.key.keysym.mod, KMOD_LALT);
     EXPECT_EQ(events[1].event.key.keysym.sym, 37);
     EXPECT_EQ(events[1].event.key.keysym.mod, KMOD_LALT);
+}
+
+// Pad events go into SDL's queue as the first pad would send them.
+TEST(InputScript, JoyLinesBecomeThePadsEvents) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(parse("1 joy hat up\n1 joy hat centre\n2 joy button 7\n2 joy buttonup 7\n"
+                      "3 joy axis 1 -32768\n3 joy axis 0 32767\n4 joy hat right\n",
+                      events, error))
+        << error;
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[0].event.type, SDL_JOYHATMOTION);
+    EXPECT_EQ(events[0].event.jhat.hat, 0);
+    EXPECT_EQ(events[0].event.jhat.value, SDL_HAT_UP);
+    EXPECT_EQ(events[1].event.jhat.value, SDL_HAT_CENTERED);
+    EXPECT_EQ(events[2].event.type, SDL_JOYBUTTONDOWN);
+    EXPECT_EQ(events[2].event.jbutton.button, 7);
+    EXPECT_EQ(events[2].event.jbutton.state, SDL_PRESSED);
+    EXPECT_EQ(events[3].event.type, SDL_JOYBUTTONUP);
+    EXPECT_EQ(events[3].event.jbutton.state, SDL_RELEASED);
+    EXPECT_EQ(events[4].event.type, SDL_JOYAXISMOTION);
+    EXPECT_EQ(events[4].event.jaxis.axis, 1);
+    EXPECT_EQ(events[4].event.jaxis.value, -32768);
+    EXPECT_EQ(events[5].event.jaxis.value, 32767);
+    EXPECT_EQ(events[6].event.jhat.value, SDL_HAT_RIGHT);
+    for (const ScriptEvent& scripted : events)
+        EXPECT_EQ(scripted.event.jbutton.which, 0) << "the first pad";
 }
 
 struct BadLine {
@@ -108,14 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"FrameNotANumber", "# a\nsoon key up\n", 2},
         BadLine{"NegativeFrame", "-1 key up\n", 1}, BadLine{"FrameOnly", "4\n", 1},
         BadLine{"FrameGoesBack", "5 key up\n5 key down\n4 key up\n", 3},
-        BadLine{"UnknownKeyName", "1 key space\n", 1}, BadLine{"KeyWithoutName", "1 key\n", 1},
+        BadLine{"UnknownKeyName", "1 key shift\n", 1}, BadLine{"KeyWithoutName", "1 key\n", 1},
         BadLine{"AltAlone", "1 key alt+\n", 1}, BadLine{"AltTwice", "1 key alt+alt+enter\n", 1},
         BadLine{"KeyCodeTooLarge", "1 key 99999\n", 1},
         BadLine{"KeyWithTwoNames", "1 key up down\n", 1},
         BadLine{"MotionWithOneCoordinate", "1 motion 5\n", 1},
         BadLine{"MotionNegative", "1 motion -5 5\n", 1}, BadLine{"MotionText", "1 motion a b\n", 1},
         BadLine{"PressWithArgument", "1 press 3\n", 1},
-        BadLine{"QuitWithArgument", "1 quit now\n", 1}, BadLine{"CaseMatters", "1 KEY up\n", 1}),
+        BadLine{"QuitWithArgument", "1 quit now\n", 1}, BadLine{"CaseMatters", "1 KEY up\n", 1},
+        BadLine{"JoyAlone", "1 joy\n", 1}, BadLine{"JoyUnknownPart", "1 joy trigger 2\n", 1},
+        BadLine{"JoyHatDiagonal", "1 joy hat upleft\n", 1},
+        BadLine{"JoyHatWithoutDirection", "1 joy hat\n", 1},
+        BadLine{"JoyButtonTooLarge", "1 joy button 256\n", 1},
+        BadLine{"JoyButtonupWithoutNumber", "1 joy buttonup\n", 1},
+        BadLine{"JoyAxisWithoutValue", "1 joy axis 0\n", 1},
+        BadLine{"JoyAxisValueTooLarge", "1 joy axis 0 32768\n", 1},
+        BadLine{"JoyAxisValueTooSmall", "1 joy axis 1 -32769\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputScript, MissingFileOrDirectoryIsAnErrorNamingIt) {

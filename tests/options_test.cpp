@@ -114,4 +114,13 @@ TEST(Options, UsageListsEveryOption) {
         EXPECT_NE(optionsUsage().find(option), std::string::npos) << option;
 }
 
+// A player reading --help finds every key that acts and the gamepad's layout.
+TEST(Options, UsageNamesTheKeysAndTheGamepad) {
+    for (const char* words :
+         {"Left Ctrl, Space, Enter or B act", "Escape", "Backspace and Tab", "directional pad",
+          "left stick", "south button (A) acts", "east button (B) and Start go back",
+          "shoulder buttons", "joy hat", "joy button", "joy axis"})
+        EXPECT_NE(optionsUsage().find(words), std::string::npos) << words;
+}
+
 } // namespace

@@ -31,8 +31,9 @@ int pauseRowY(int row) {
 
 const char* const DIRECTIONS[] = {"up", "down", "left", "right", "0", "2", "4", "6"};
 // Keys the game does not map, the volume keys, and the switch between window and fullscreen.
-const char* const OTHER_KEYS[] = {"1",         "3",   "32",  "97",        "300",  "321",
-                                  "backspace", "tab", "f11", "alt+enter", "enter"};
+// Space, Enter and B act, so none of them is here; the keypad's Enter (271) is not mapped.
+const char* const OTHER_KEYS[] = {"1",         "3",   "33",  "97",        "300", "321",
+                                  "backspace", "tab", "f11", "alt+enter", "271"};
 constexpr int OTHER_KEY_COUNT = sizeof(OTHER_KEYS) / sizeof(OTHER_KEYS[0]);
 
 std::string line(long frame, const std::string& event) {

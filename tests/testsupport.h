@@ -23,3 +23,6 @@ int countOf(const std::string& text, const std::string& part);
 
 // The text's lines, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
+
+// Whether a command of this name is on the PATH.
+bool commandExists(const std::string& name);

@@ -138,7 +138,8 @@ Canvas intro(const Pictures& p) {
     letters(c, "A NIGHT SHIFT AT THE ICE-CREAM STAND", 16, 160, 70, 'c', 'k', true);
     c.paste(menuButton("PLAY", false), 25, 110);
     c.paste(menuButton("QUIT", false), 25, 138);
-    letters(c, "ARROWS + CTRL", 14, 62, 172, 'G', 'k', true);
+    letters(c, "ARROWS: MOVE", 14, 62, 172, 'G', 'k', true);
+    letters(c, "CTRL, SPACE, ENTER, B: ACT", 14, 62, 188, 'G', 'k', true);
     return c;
 }
 
@@ -172,7 +173,7 @@ Canvas credits(const Pictures& p) {
         c.paste(pictureNamed(p, "osd/customer" + std::to_string(n + 1) + "_happy.bmp"), 22 + n * 58,
                 166);
     c.fill(0, 208, 320, 2, 'E');
-    letters(c, "PRESS CTRL OR CLICK TO QUIT", 18, 160, 216, 'Y', 'k', true);
+    letters(c, "SPACE, ENTER, B, CTRL OR A CLICK TO QUIT", 18, 160, 216, 'Y', 'k', true);
     return c;
 }
 

@@ -1,0 +1,62 @@
+#include "testsupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's real window on an X server at 24-bit depth, as the desktop sees it: what xprop
+// reads of its class and its hints while it shows the intro. The server keeps running between
+// its clients (-noreset), so no connection meets it resetting.
+std::string windowProperties() {
+    std::string dir = makeTempDir();
+    std::ofstream(dir + "/look.sh") << R"sh(
+        dir="$1"; game="$2"; assets="$3"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/display" \
+            2>/dev/null &
+        server=$!
+        for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
+        export DISPLAY=":$(cat "$dir/display")"
+        (cd "$assets" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --frames 250 \
+            >/dev/null 2>&1) &
+        game=$!
+        for _ in $(seq 100); do
+            xprop -name Nightcone WM_CLASS WM_HINTS >"$dir/properties" 2>&1 && break
+            sleep 0.1
+        done
+        kill $game $server 2>/dev/null
+        wait
+    )sh";
+    std::string command = "bash \"" + dir + "/look.sh\" \"" + dir + "\" \"" + NIGHTCONE_BINARY +
+                          "\" \"" + NIGHTCONE_BUILD_DIR + "\"";
+    std::system(command.c_str());
+    return readFile(dir + "/properties");
+}
+
+// In the taskbar and the window switcher the game shows its own icon, and the desktop groups
+// its window under the menu entry, whose StartupWMClass names the window's class.
+TEST(DesktopWindow, CarriesTheIconAndTheMenuEntrysClass) {
+    if (!commandExists("Xvfb") || !commandExists("xprop"))
+        GTEST_SKIP() << "no Xvfb or xprop (Debian: xvfb, x11-utils)";
+    ASSERT_TRUE(fs::exists(std::string(NIGHTCONE_BUILD_DIR) + "/assets/icon/nightcone_64.png"));
+    std::smatch entryClass;
+    std::string entry =
+        readFile(std::string(NIGHTCONE_SOURCE_DIR) + "/packaging/nightcone.desktop.in");
+    ASSERT_TRUE(std::regex_search(entry, entryClass, std::regex("StartupWMClass=(.*)")));
+
+    std::string properties = windowProperties();
+    EXPECT_NE(properties.find("WM_CLASS(STRING) = \"" + entryClass.str(1) + "\", \"" +
+                              entryClass.str(1) + "\""),
+              std::string::npos)
+        << properties;
+    // SDL 1.2 hands the icon to the window manager as a picture and its see-through mask.
+    EXPECT_NE(properties.find("bitmap id # to use for icon:"), std::string::npos) << properties;
+    EXPECT_NE(properties.find("bitmap id # of mask for icon:"), std::string::npos) << properties;
+}
+
+} // namespace
