@@ -4,7 +4,6 @@
 #include "display.h"
 #include "draw.h"
 #include "gamescene.h"
-#include "gametypes.h"
 #include "harness.h"
 #include "pacing.h"
 #include "popup.h"
