@@ -105,10 +105,10 @@ bool gameAssetsBuilt() {
 }
 
 // Plays seeded random input against the real game, headless and fast, in the game's working
-// folder. A shadow of the shell in this process writes the script (see Soakplay); the game must
-// end cleanly through the credits at the frame the shadow expects, with the shadow's trace. In
-// the sanitizer build any memory fault, leak or undefined behaviour ends the game with a report
-// and fails the run.
+// folder. The game's own shell, playing the same input in this process (the shadow), steers
+// the script as it is written (see Soakplay); the game must end cleanly through the credits at
+// the frame the shadow expects, with the shadow's trace. In the sanitizer build any memory
+// fault, leak or undefined behaviour ends the game with a report and fails the run.
 class SoakTest : public SceneTest {
   protected:
     Soakplay::Seen playAndCheck(const E2eRun& game, std::optional<int> startLevel,

@@ -30,7 +30,7 @@ class Soakplay {
         bool windowClose = false; // end by closing the window, else by the intro's quit button
     };
 
-    // What the shadow saw. The binary must show the same.
+    // What the shell in this process went through. The binary must show the same.
     struct Seen {
         int levelsCreated = 0;
         int levelsComplete = 0;
