@@ -57,6 +57,11 @@ void drawSprite(SDL_Surface* src, SDL_Surface* dst, int srcX, int srcY, int dstX
     SDL_UpperBlit(src, &from, dst, &to);
 }
 
+void drawPicture(SDL_Surface* picture, SDL_Surface* dst, int x, int y) {
+    if (picture)
+        drawSprite(picture, dst, 0, 0, x, y, picture->w, picture->h);
+}
+
 void drawText(SDL_Surface* dst, const char* text, int x, int y, int red, int green, int blue) {
     if (!gameFont || !text)
         return;

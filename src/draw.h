@@ -11,6 +11,10 @@ SDL_Surface* load_image(std::string path);
 void drawSprite(SDL_Surface* src, SDL_Surface* dst, int srcX, int srcY, int dstX, int dstY,
                 int width, int height);
 
+// Draws a whole picture with its top-left corner at (x, y); a picture that failed to load (null)
+// is simply not drawn.
+void drawPicture(SDL_Surface* picture, SDL_Surface* dst, int x, int y);
+
 // Draws one line of text in the game font with its top-left corner at (x, y).
 void drawText(SDL_Surface* dst, const char* text, int x, int y, int red, int green, int blue);
 

@@ -173,7 +173,8 @@ const LevelDef levels[] = {
 // clang-format on
 
 // The spare last row stands alone: it does not inherit the machines of the campaign.
-constexpr int SPARE_LEVEL = 20;
+constexpr int SPARE_LEVEL = LEVEL_COUNT;
+static_assert(sizeof(levels) / sizeof(levels[0]) == SPARE_LEVEL + 1, "every level and the spare");
 
 constexpr int PICK_TABLE_SIZE = 1000;
 constexpr int SMALLEST_ORDER = 2;

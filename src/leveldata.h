@@ -62,7 +62,11 @@ struct LevelInfo {
     const LevelDef* levels;
 };
 
-// The whole campaign: rows 0 to 19 are played, row 20 is a spare copy of row 0.
+// The campaign's levels, 0 to LAST_LEVEL; surviving the last completes the game.
+constexpr int LEVEL_COUNT = 20;
+constexpr int LAST_LEVEL = LEVEL_COUNT - 1;
+
+// The whole campaign: the LEVEL_COUNT rows played, then a spare copy of row 0.
 extern const LevelInfo dataLevelInfo;
 
 // Makes one level row current. The state is shared by the whole process: only the level

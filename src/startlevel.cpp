@@ -1,5 +1,7 @@
 #include "startlevel.h"
 
+#include "leveldata.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -19,9 +21,9 @@ std::optional<int> readLevel(FILE* file) {
         return std::nullopt;
     int value = 0;
     for (; c != EOF && isdigit(c); c = fgetc(file))
-        if (value < START_LEVEL_COUNT)
+        if (value < LEVEL_COUNT)
             value = value * 10 + (c - '0');
-    if (value >= START_LEVEL_COUNT || (negative && value != 0))
+    if (value >= LEVEL_COUNT || (negative && value != 0))
         return std::nullopt;
     return value;
 }

@@ -1,11 +1,13 @@
 #include "windowicon.h"
 
+#include "assetdir.h"
+
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 
 namespace {
 // The menu entry's icon at the size window switchers show; its see-through corners stay so.
-constexpr const char* WINDOW_ICON = "./assets/icon/nightcone_64.png";
+constexpr const char* WINDOW_ICON = ASSETS_DIR "icon/nightcone_64.png";
 } // namespace
 
 void windowiconSet() {

@@ -216,16 +216,7 @@ GameState Autoplayer::playLevel(int maxFrames) {
 
 GameState Autoplayer::playFrame() {
     wallclockSetFrame(clockFrame);
-    Input input;
-    if (framesToWait > 0) {
-        framesToWait--;
-    } else {
-        input = decide();
-        if (input.key != GAME_KEY_NONE || input.x >= 0) {
-            framesToWait = framesBetweenInputs;
-            writeDown(input);
-        }
-    }
+    Input input = nextInput();
     int moneyBefore = scoreGetLevelScore();
     Ingredients heldBefore = listOf(pPlayer->product.get());
     GameState state = engine.Update(input.key, input.x, input.y);
@@ -238,6 +229,24 @@ GameState Autoplayer::playFrame() {
         countServed(heldBefore);
     }
     return state;
+}
+
+void Autoplayer::decideFrame() {
+    nextInput();
+}
+
+Autoplayer::Input Autoplayer::nextInput() {
+    Input input;
+    if (framesToWait > 0) {
+        framesToWait--;
+        return input;
+    }
+    input = decide();
+    if (input.key != GAME_KEY_NONE || input.x >= 0) {
+        framesToWait = framesBetweenInputs;
+        writeDown(input);
+    }
+    return input;
 }
 
 void Autoplayer::writeDown(const Input& input) {

@@ -25,6 +25,9 @@ class Autoplayer {
     GameState playLevel(int maxFrames);
     // One frame of play, within a level begun by playLevel or just created.
     GameState playFrame();
+    // Decides one frame's input and only writes it down, for a caller that plays the frame
+    // itself, as the game would, and keeps clockFrame.
+    void decideFrame();
 
     Style style;
     // What the last level earned, before a failed level took it away.
@@ -59,6 +62,8 @@ class Autoplayer {
         int y = -1;
     };
 
+    // The input of this frame: none while a person would still be waiting.
+    Input nextInput();
     Input decide();
     void countServed(const std::vector<enIngredientType>& product);
     void writeDown(const Input& input);

@@ -1,5 +1,6 @@
 #include "autoplayer.h"
 #include "e2erun.h"
+#include "leveldata.h"
 #include "scenefixture.h"
 #include "testsupport.h"
 #include "wallclock.h"
@@ -144,14 +145,14 @@ TEST_F(GameEndToEnd, WinningLevelZeroShowsTheLevelCompletePopupAndGoesOn) {
 TEST_F(GameEndToEnd, WinningTheLastLevelCompletesTheGameAndReturnsToTheIntro) {
     long wonAt = 0;
     GameState outcome;
-    std::string script = recordedPlay(19, false, &wonAt, &outcome);
+    std::string script = recordedPlay(LAST_LEVEL, false, &wonAt, &outcome);
     ASSERT_EQ(outcome, GAME_STATE_LEVEL_COMPLETE);
     script += std::to_string(wonAt + 2) + " key lctrl\n" + std::to_string(wonAt + 4) +
               " key down\n" + std::to_string(wonAt + 5) + " key lctrl\n" +
               std::to_string(wonAt + 7) + " key lctrl\n";
 
     E2eRun game = E2eRun::withTestAssets();
-    std::ofstream(game.path("assets/start_level.txt")) << "19\n";
+    std::ofstream(game.path("assets/start_level.txt")) << LAST_LEVEL << "\n";
     std::string complete = shot("complete"), intro = shot("intro");
     E2eResult result =
         game.runScript(script, runArgs({"--screenshot", std::to_string(wonAt + 1) + ":" + complete,
@@ -164,9 +165,9 @@ TEST_F(GameEndToEnd, WinningTheLastLevelCompletesTheGameAndReturnsToTheIntro) {
     EXPECT_EQ(bmpPixel(intro, 5, 5), testcolour::INTRO);
 }
 
-TEST_F(GameEndToEnd, AStartLevelFileOf19StartsTheLastLevelInTheLastWorld) {
+TEST_F(GameEndToEnd, AStartLevelFileNamingTheLastLevelStartsItInTheLastWorld) {
     ASSERT_TRUE(gameAssetsBuilt());
-    E2eRun game = E2eRun::withGameAssets("19\n");
+    E2eRun game = E2eRun::withGameAssets(std::to_string(LAST_LEVEL) + "\n");
     std::string playing = shot("playing");
     E2eResult result =
         game.runScript("1 key lctrl\n", runArgs({"--frames", "4", "--screenshot", "3:" + playing}));

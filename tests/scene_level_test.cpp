@@ -1,6 +1,7 @@
 #include "countedproduct.h"
 #include "draw.h"
 #include "hud.h"
+#include "leveldata.h"
 #include "player.h"
 #include "scenefixture.h"
 #include "score.h"
@@ -61,7 +62,7 @@ TEST_F(SceneLevelTest, LevelZeroHasTheConeMachineAScoopMachineAndTheTrashCan) {
 
 TEST_F(SceneLevelTest, TheLastLevelHasEveryMachineWithItsUpgrades) {
     TraceCapture trace;
-    engine->CreateLevel(19);
+    engine->CreateLevel(LAST_LEVEL);
     std::string out = trace.text();
 
     const Ingredients allCones{INGREDIENT_CONE_1, INGREDIENT_CONE_2, INGREDIENT_DOUBLE_CONE_1,

@@ -1,4 +1,5 @@
 #include "e2erun.h"
+#include "leveldata.h"
 #include "scenefixture.h"
 #include "soakplay.h"
 #include "testsupport.h"
@@ -85,10 +86,10 @@ std::string fromFirstGame(const std::string& trace) {
 }
 
 // Plays seeded random input against the real game, headless and fast, in the game's working
-// folder. A shadow of the shell in this process writes the script (see Soakplay); the game must
-// end cleanly through the credits at the frame the shadow expects, with the shadow's trace. In
-// the sanitizer build any memory fault, leak or undefined behaviour ends the game with a report
-// and fails the run.
+// folder. The game's own shell, playing the same input in this process (the shadow), steers
+// the script as it is written (see Soakplay); the game must end cleanly through the credits at
+// the frame the shadow expects, with the shadow's trace. In the sanitizer build any memory
+// fault, leak or undefined behaviour ends the game with a report and fails the run.
 class SoakTest : public SceneTest {
   protected:
     Soakplay::Seen playAndCheck(const E2eRun& game, std::optional<int> startLevel,
@@ -100,7 +101,7 @@ class SoakTest : public SceneTest {
             // The shadow's sound messages say nothing: it has no music and short effects.
             testing::internal::CaptureStderr();
             TraceCapture trace;
-            Soakplay soak(*engine, testScreen(), startLevel, seed);
+            Soakplay soak(*engine, testScreen(), *soundplayer, startLevel, seed);
             script = soak.play(goals);
             seen = soak.seen;
             shadowTrace = trace.text();
@@ -160,7 +161,7 @@ TEST_P(Soak, RandomPlayGoesThroughEveryScreenAndEndsCleanly) {
     goals.frames = size.frames;
     goals.outcomes = size.full;
     goals.levelWon = size.full && level % 4 == 3;
-    goals.gameWon = size.full && level == 19;
+    goals.gameWon = size.full && level == LAST_LEVEL;
     goals.campaign = size.full && level == 0;
     goals.levelLost = size.full && level % 4 == 1;
     goals.windowClose = level % 2 == 0;
@@ -182,14 +183,14 @@ TEST_P(Soak, RandomPlayGoesThroughEveryScreenAndEndsCleanly) {
         EXPECT_GT(seen.gamesComplete, 0);
     }
     if (goals.campaign) {
-        EXPECT_GE(seen.levelsComplete, 20);
+        EXPECT_GE(seen.levelsComplete, LEVEL_COUNT);
     }
     if (goals.levelLost) {
         EXPECT_GT(seen.levelsFailed, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StartLevels, Soak, ::testing::Range(0, 20),
+INSTANTIATE_TEST_SUITE_P(StartLevels, Soak, ::testing::Range(0, LEVEL_COUNT),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // Damage done to a copy of the game's files before a run.
@@ -261,8 +262,10 @@ const Damage DAMAGES[] = {
     {"StartLevelTextAfterTheNumber", [](const E2eRun& g) { writeStartLevel(g, "7abc"); }, 7},
     {"StartLevelMinusZero", [](const E2eRun& g) { writeStartLevel(g, "-0"); }, 0},
     {"StartLevelPlusThree", [](const E2eRun& g) { writeStartLevel(g, "+3"); }, 3},
-    {"StartLevelLast", [](const E2eRun& g) { writeStartLevel(g, "19"); }, 19},
-    {"StartLevelPastTheLast", [](const E2eRun& g) { writeStartLevel(g, "20"); }, std::nullopt},
+    {"StartLevelLast", [](const E2eRun& g) { writeStartLevel(g, std::to_string(LAST_LEVEL)); },
+     LAST_LEVEL},
+    {"StartLevelPastTheLast",
+     [](const E2eRun& g) { writeStartLevel(g, std::to_string(LAST_LEVEL + 1)); }, std::nullopt},
     {"StartLevelFortyDigits", [](const E2eRun& g) { writeStartLevel(g, std::string(40, '9')); },
      std::nullopt},
     {"StartLevelBinary",

@@ -4,13 +4,15 @@
 #include "check.h"
 #include "inputscript.h"
 #include "intromenu.h"
+#include "leveldata.h"
+#include "testsupport.h"
 #include "wallclock.h"
 
+#include <fstream>
 #include <sstream>
 #include <vector>
 
 namespace {
-constexpr int LAST_LEVEL = 19;
 constexpr int FORCED_PAUSES = 3; // one for each row of the pause menu, in row order
 
 // Where a person would click: the middle of each place, and the selector's arms.
@@ -44,11 +46,20 @@ std::string line(long frame, const std::string& event) {
 std::string clickAt(long frame, const std::string& position) {
     return line(frame, "motion " + position) + line(frame, "press") + line(frame, "release");
 }
+
+// A start level file naming the level, or a path where there is none.
+std::string startLevelFileOf(std::optional<int> level) {
+    std::string path = makeTempDir() + "/start_level.txt";
+    if (level)
+        std::ofstream(path) << *level << "\n";
+    return path;
+}
 } // namespace
 
-Soakplay::Soakplay(Gameengine& engine, SDL_Surface* screen, std::optional<int> startLevel,
-                   unsigned seed)
-    : engine(engine), popup(screen, 0, 0), startLevelFromFile(startLevel), random(seed) {}
+Soakplay::Soakplay(Gameengine& engine, SDL_Surface* screen, Soundplayer& soundplayer,
+                   std::optional<int> startLevel, unsigned seed)
+    : engine(engine), popup(screen, 0, 0), startLevelFile(startLevelFileOf(startLevel)),
+      shell(screen, ShellPictures(), engine, popup, soundplayer, startLevelFile), random(seed) {}
 
 Soakplay::~Soakplay() = default;
 
@@ -58,35 +69,13 @@ std::string Soakplay::play(const Goals& wanted) {
     // A campaign lasts twenty levels of up to 7000 frames each.
     const long cap = goals.frames * 4 + (goals.campaign ? 250000 : 40000);
     std::string script;
-    for (long frame = 0; !quitRequested; frame++) {
+    for (long frame = 0; !shell.QuitRequested(); frame++) {
         currentFrame = frame;
         wallclockSetFrame(frame);
-        bool ending = frame >= cap || goalsMet();
-        std::string lines;
-        if (screenState == SCREEN_GAME && plan.autoplay && !ending) {
-            autoplayer->clockFrame = frame;
-            autoplayer->transcript = &lines;
-            GameState state = autoplayer->playFrame();
-            fold(lines);
-            afterGameUpdate(state);
-        } else {
-            switch (screenState) {
-            case SCREEN_INTRO:
-                lines = introEvents(frame, ending);
-                break;
-            case SCREEN_GAME:
-                lines = gameEvents(frame, ending);
-                break;
-            case SCREEN_POPUP:
-                lines = popupEvents(frame, ending);
-                break;
-            default:
-                lines = creditsEvents(frame);
-                break;
-            }
-            fold(lines);
-            runScreen();
-        }
+        std::string lines = frameEvents(frame, frame >= cap || goalsMet());
+        PopupText shown = popup.currentText;
+        fold(lines);
+        follow(shell.RunFrame(), shown);
         if (selectorActive)
             seen.selectorFrames++;
         script += lines;
@@ -106,12 +95,25 @@ bool Soakplay::goalsMet() const {
            (!goals.levelLost || seen.levelsFailed > 0);
 }
 
-// Random play: mostly nothing, then the directions, the action key and clicks on the stand, and
-// now and then the pointer elsewhere, a held button, a released key, an unmapped key or two keys
-// in one frame.
+std::string Soakplay::frameEvents(long frame, bool ending) {
+    switch (shell.GetScreen()) {
+    case SCREEN_INTRO:
+        return introEvents(frame, ending);
+    case SCREEN_GAME:
+        return plan.autoplay && !ending ? autoplayEvents(frame) : gameEvents(frame, ending);
+    case SCREEN_POPUP:
+        return popupEvents(frame, ending);
+    default:
+        return creditsEvents(frame);
+    }
+}
+
+// Random play: a third of the frames carry several events, half the rest nothing; then the
+// directions, the action key and clicks on the stand, and now and then the pointer elsewhere,
+// a held button, a released key or an unmapped key.
 std::string Soakplay::gameEvents(long frame, bool ending) {
     if (ending)
-        return line(frame, goals.windowClose ? "quit" : "key escape");
+        return goals.windowClose ? closeWindow(frame) : line(frame, "key escape");
     // Once the pause menu has been seen, pauses are rare, and none while a lost level is wanted.
     bool loseWanted = goals.levelLost && seen.levelsFailed == 0;
     bool pauseWanted =
@@ -123,35 +125,87 @@ std::string Soakplay::gameEvents(long frame, bool ending) {
     if (selectorActive && chance(40) == 0)
         return line(frame, "key escape");
     int roll = chance(100);
-    if (roll < 50)
+    if (roll < 33)
+        return severalEvents(frame);
+    if (roll < 63)
         return "";
-    if (roll < 62)
+    if (roll < 73)
         return line(frame, std::string("key ") + DIRECTIONS[chance(8)]);
-    if (roll < 72)
+    if (roll < 81)
         return line(frame, "key lctrl");
-    if (roll < 80) {
-        const Point& point = CLICK_POINTS[chance(sizeof(CLICK_POINTS) / sizeof(CLICK_POINTS[0]))];
-        return clickAt(frame, position(point.x - 3, 7, point.y - 3, 7));
-    }
-    if (roll < 84)
-        return line(frame, "motion " + position(0, 320, 0, 240));
-    if (roll < 86)
-        return line(frame, "press");
-    if (roll < 88)
-        return line(frame, "release");
+    if (roll < 87)
+        return clickOnTheStand(frame);
     if (roll < 90)
-        return line(frame, "motion " + position(320, 65216, 0, 65536));
+        return line(frame, "motion " + position(0, 320, 0, 240));
     if (roll < 92)
+        return line(frame, "press");
+    if (roll < 94)
+        return line(frame, "release");
+    if (roll < 96)
+        return line(frame, "motion " + position(320, 65216, 0, 65536));
+    if (roll < 97)
         return line(frame, std::string("keyup ") + DIRECTIONS[chance(8)]);
-    if (roll < 95)
-        return line(frame, std::string("key ") + OTHER_KEYS[chance(OTHER_KEY_COUNT)]);
-    if (roll < 97) {
-        std::string key = DIRECTIONS[chance(8)];
-        return line(frame, "key " + key) + line(frame, "keyup " + key);
+    return line(frame, std::string("key ") + OTHER_KEYS[chance(OTHER_KEY_COUNT)]);
+}
+
+std::string Soakplay::autoplayEvents(long frame) {
+    std::string lines;
+    autoplayer->clockFrame = frame;
+    autoplayer->transcript = &lines;
+    autoplayer->decideFrame();
+    return lines;
+}
+
+// What a player's hands put into one 40 ms frame: a key and a whole click in either order, a
+// key as a held click completes, two keys, a key pressed and let go, F11 with a click.
+std::string Soakplay::severalEvents(long frame) {
+    std::string key = anyKey();
+    std::string keyLine = line(frame, "key " + key);
+    switch (chance(6)) {
+    case 0:
+        return keyLine + clickOnTheStand(frame);
+    case 1:
+        return clickOnTheStand(frame) + keyLine;
+    case 2:
+        if (shell.GetInput().mouseDown)
+            return keyLine + line(frame, "release");
+        return keyLine + line(frame, "motion " + position(0, 320, 0, 240)) + line(frame, "press");
+    case 3:
+        return keyLine + line(frame, "key " + anyKey());
+    case 4:
+        return keyLine + line(frame, "keyup " + key);
+    default:
+        return chance(2) ? line(frame, "key f11") + clickOnTheStand(frame)
+                         : clickOnTheStand(frame) + line(frame, "key f11");
     }
-    std::string first = line(frame, std::string("key ") + DIRECTIONS[chance(8)]);
-    return first +
-           line(frame, chance(2) ? "key lctrl" : std::string("key ") + DIRECTIONS[chance(8)]);
+}
+
+// Mostly the action key, which opens the selector; escape only where it backs out of the
+// selector rather than pausing.
+std::string Soakplay::anyKey() {
+    int roll = chance(selectorActive ? 12 : 11);
+    if (roll < 8)
+        return DIRECTIONS[roll];
+    return roll < 11 ? "lctrl" : "escape";
+}
+
+// Where a person would click on the stand, a little off the middle.
+std::string Soakplay::clickOnTheStand(long frame) {
+    const Point& point = CLICK_POINTS[chance(sizeof(CLICK_POINTS) / sizeof(CLICK_POINTS[0]))];
+    return clickAt(frame, position(point.x - 3, 7, point.y - 3, 7));
+}
+
+// The window's close request, alone or together with a key before or after it.
+std::string Soakplay::closeWindow(long frame) {
+    std::string close = line(frame, "quit");
+    switch (chance(3)) {
+    case 0:
+        return close;
+    case 1:
+        return line(frame, "key " + anyKey()) + close;
+    default:
+        return close + line(frame, "key " + anyKey());
+    }
 }
 
 // Draws in the order written, so that a seed writes the same script whatever the compiler.
@@ -163,15 +217,18 @@ std::string Soakplay::position(int x, int xSpan, int y, int ySpan) {
 
 // Keys and pointer moves that decide nothing on a popup, the intro or the credits.
 std::string Soakplay::noise(long frame) {
+    std::string direction = DIRECTIONS[chance(8)];
     switch (chance(6)) {
     case 0:
-        return line(frame, std::string("key ") + DIRECTIONS[chance(8)]);
+        return line(frame, "key " + direction);
     case 1:
         return line(frame, std::string("key ") + OTHER_KEYS[chance(OTHER_KEY_COUNT)]);
     case 2:
         return line(frame, "motion " + position(0, 320, 0, 240));
     case 3:
-        return line(frame, std::string("keyup ") + DIRECTIONS[chance(8)]);
+        return line(frame, "keyup " + direction);
+    case 4:
+        return line(frame, "key " + direction) + line(frame, "keyup " + direction);
     default:
         return "";
     }
@@ -179,9 +236,9 @@ std::string Soakplay::noise(long frame) {
 
 std::string Soakplay::popupEvents(long frame, bool ending) {
     if (ending && goals.windowClose)
-        return line(frame, "quit");
+        return closeWindow(frame);
     // A held button would keep the popup from reading keys: let go outside its pointer zone.
-    if (input.mouseDown)
+    if (shell.GetInput().mouseDown)
         return line(frame, "motion 20 20") + line(frame, "release");
     if (plan.linger > 0) {
         plan.linger--;
@@ -198,33 +255,36 @@ std::string Soakplay::popupEvents(long frame, bool ending) {
             return clickAt(frame, position(100, 100, pauseRowY(row) - 10, 20));
         return line(frame, row == 0 && chance(2) ? "key escape" : "key lctrl");
     }
-    // The outcome popups: any of the three ways on.
-    switch (chance(3)) {
+    // The outcome popups: any of the three ways on, or a click and the action key at once.
+    switch (chance(4)) {
     case 0:
         return line(frame, "key lctrl");
     case 1:
         return line(frame, "key escape");
-    default:
+    case 2:
         return clickAt(frame, position(100, 100, 60, 100));
+    default:
+        return clickAt(frame, position(100, 100, 60, 100)) + line(frame, "key lctrl");
     }
 }
 
 std::string Soakplay::introEvents(long frame, bool ending) {
     if (ending && goals.windowClose)
-        return line(frame, "quit");
-    if (input.mouseDown)
+        return closeWindow(frame);
+    if (shell.GetInput().mouseDown)
         return line(frame, "motion 200 60") + line(frame, "release");
     if (plan.linger > 0) {
         plan.linger--;
         return noise(frame);
     }
     int wanted = ending ? INTRO_BUTTON_QUIT : INTRO_BUTTON_PLAY;
-    if (menuSelection != wanted)
+    if (shell.GetMenuSelection() != wanted)
         return line(frame, wanted == INTRO_BUTTON_QUIT ? "key down" : "key up");
     if (chance(2))
         return line(frame, "key lctrl");
     const Point& button = ending ? QUIT_BUTTON : PLAY_BUTTON;
-    return clickAt(frame, position(button.x, 1, button.y, 1));
+    std::string click = clickAt(frame, position(button.x, 1, button.y, 1));
+    return chance(3) ? click : line(frame, "key f11") + click;
 }
 
 std::string Soakplay::creditsEvents(long frame) {
@@ -235,125 +295,70 @@ std::string Soakplay::creditsEvents(long frame) {
     return chance(2) ? line(frame, "key lctrl") : line(frame, "press") + line(frame, "release");
 }
 
-// The events of a frame reach the shell as the game polls them.
 void Soakplay::fold(const std::string& lines) {
     std::istringstream in(lines);
     std::vector<ScriptEvent> events;
     std::string error;
     CHECK(inputscriptParse(in, "soak", events, error));
-    inputStartFrame(input);
+    shell.StartFrame();
     for (const ScriptEvent& scripted : events)
-        if (inputHandleEvent(input, scripted.event) == INPUT_REQUEST_CLOSE)
-            openCredits();
+        if (shell.HandleEvent(scripted.event) == INPUT_REQUEST_CLOSE)
+            creditsOpened();
 }
 
-void Soakplay::runScreen() {
-    switch (screenState) {
-    case SCREEN_INTRO:
-        switch (intromenuUpdate(menuSelection, input)) {
-        case INTRO_ACTION_PLAY:
-            engine.ClearLevel();
-            gameLevel = startLevelFromFile.value_or(gameLevel);
-            createLevel();
-            break;
-        case INTRO_ACTION_QUIT:
-            openCredits();
-            break;
-        default:
-            break;
-        }
+void Soakplay::follow(ShellChange change, PopupText shown) {
+    bool fromPause = shown == POPUP_TEXT_QUIT;
+    switch (change) {
+    case SHELL_CHANGE_GAME_STARTED:
+        levelCreated();
         break;
-    case SCREEN_GAME: {
-        bool clicked = input.mouseClicked;
-        GameState state =
-            engine.Update(input.key, clicked ? input.mouseX : -1, clicked ? input.mouseY : -1);
-        engine.Show();
-        afterGameUpdate(state);
+    case SHELL_CHANGE_LEVEL_CREATED:
+        seen.pauseChoices[1] += fromPause ? 1 : 0;
+        levelCreated();
         break;
-    }
-    case SCREEN_POPUP:
-        runPopup();
+    case SHELL_CHANGE_RESUMED:
+        seen.pauseChoices[0] += fromPause ? 1 : 0;
         break;
-    case SCREEN_CREDITS: {
-        GameKey key = input.mouseClicked ? GAME_KEY_ACTION : input.key;
-        if (popup.Update(key, -1, -1, false, false) == SCREEN_QUIT)
-            quitRequested = true;
+    case SHELL_CHANGE_BACK_TO_INTRO:
+        seen.pauseChoices[2] += fromPause ? 1 : 0;
+        seen.introVisits++;
+        plan.linger = chance(40);
         break;
-    }
-    default:
-        break;
-    }
-}
-
-void Soakplay::afterGameUpdate(GameState state) {
-    switch (state) {
-    case GAME_STATE_LEVEL_FAILED:
-        openPopup(POPUP_TEXT_LEVEL_FAILED);
-        popup.LevelFailedSetText(gameLevel);
+    case SHELL_CHANGE_LEVEL_FAILED:
         seen.levelsFailed++;
+        popupOpened();
         break;
-    case GAME_STATE_LEVEL_COMPLETE:
+    case SHELL_CHANGE_GAME_COMPLETE:
+        seen.gamesComplete++;
         seen.levelsComplete++;
-        if (gameLevel == LAST_LEVEL) {
-            openPopup(POPUP_TEXT_GAME_COMPLETE);
-            popup.GameCompleteSetText();
-            seen.gamesComplete++;
-        } else {
-            gameLevel++;
-            openPopup(POPUP_TEXT_LEVEL_COMPLETE);
-            popup.LevelCompleteSetText(gameLevel);
-        }
+        popupOpened();
         break;
-    case GAME_STATE_PAUSE:
-        openPopup(POPUP_TEXT_QUIT);
-        popup.QuitSetText();
+    case SHELL_CHANGE_LEVEL_COMPLETE:
+        seen.levelsComplete++;
+        popupOpened();
+        break;
+    case SHELL_CHANGE_PAUSED:
         seen.pauses++;
+        popupOpened();
         // The first pauses take each row in turn; later ones mostly go back to the game.
         if (seen.pauses <= FORCED_PAUSES)
             plan.pauseRow = seen.pauses - 1;
         else
             plan.pauseRow = chance(8) < 5 ? 0 : (chance(3) ? 1 : 2);
         break;
-    default:
-        break;
-    }
-}
-
-void Soakplay::runPopup() {
-    PopupText shown = popup.currentText;
-    ScreenState result =
-        popup.Update(input.key, input.mouseX, input.mouseY, input.mouseDown, input.mouseClicked);
-    screenState = result;
-    if (shown == POPUP_TEXT_QUIT && result != SCREEN_POPUP)
-        seen.pauseChoices[result == SCREEN_RESUME ? 0 : result == SCREEN_GAME ? 1 : 2]++;
-    switch (result) {
-    case SCREEN_INTRO:
-        seen.introVisits++;
-        plan.linger = chance(40);
-        break;
-    case SCREEN_GAME:
-        engine.ClearLevel();
-        createLevel();
-        break;
-    case SCREEN_RESUME:
-        screenState = SCREEN_GAME;
-        engine.Show();
+    case SHELL_CHANGE_CREDITS:
+        creditsOpened();
         break;
     default:
         break;
     }
 }
 
-void Soakplay::openPopup(PopupText text) {
-    screenState = SCREEN_POPUP;
-    popup.SetText(text);
+void Soakplay::popupOpened() {
     plan.linger = chance(40);
 }
 
-void Soakplay::openCredits() {
-    screenState = SCREEN_CREDITS;
-    popup.SetText(POPUP_TEXT_CREDITS);
-    popup.CreditsSetText();
+void Soakplay::creditsOpened() {
     seen.credits++;
     plan.linger = chance(10);
 }
@@ -361,11 +366,9 @@ void Soakplay::openCredits() {
 // A new level is played by the automatic player where a goal needs a level survived, and now
 // and then for variety once the pause menu has been seen, unless a lost level is still wanted;
 // else at random.
-void Soakplay::createLevel() {
-    engine.CreateLevel(gameLevel);
-    engine.Show();
-    screenState = SCREEN_GAME;
+void Soakplay::levelCreated() {
     seen.levelsCreated++;
+    int gameLevel = shell.GetLevel();
     bool winWanted = (goals.levelWon && seen.levelsComplete == 0) ||
                      (goals.gameWon && gameLevel == LAST_LEVEL && seen.gamesComplete == 0) ||
                      (goals.campaign && seen.gamesComplete == 0);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gamescene.h"
-#include "input.h"
 #include "popup.h"
+#include "shell.h"
 
 #include <memory>
 #include <optional>
@@ -10,13 +10,14 @@
 #include <string>
 
 class Autoplayer;
+class Soundplayer;
 
 // Writes a long input script of seeded random play for the game binary: keys, pointer motions,
-// presses and releases, through the intro, the levels, the selector, the pause menu, every popup
-// and the credits. A shadow of the shell runs the game's own screens in this process on the
-// same input and the same pinned clock, so the writer always knows where the game is and can
-// steer it: pause and choose each row of the pause menu, let levels run out, win levels with
-// the automatic player, and end through the credits at a frame it knows.
+// presses and releases, often several in one frame, through the intro, the levels, the
+// selector, the pause menu, every popup and the credits. The game's own shell runs in this
+// process on the same input and the same pinned clock, so the writer always knows where the
+// game is and can steer it: pause and choose each row of the pause menu, let levels run out, win
+// levels with the automatic player, and end through the credits at a frame it knows.
 class Soakplay {
   public:
     struct Goals {
@@ -29,7 +30,7 @@ class Soakplay {
         bool windowClose = false; // end by closing the window, else by the intro's quit button
     };
 
-    // What the shadow saw. The binary must show the same.
+    // What the shell in this process went through. The binary must show the same.
     struct Seen {
         int levelsCreated = 0;
         int levelsComplete = 0;
@@ -43,9 +44,10 @@ class Soakplay {
         long lastFrame = -1; // the frame whose credits confirmation ends the program
     };
 
-    // The shell's start state. startLevel is the level the start level file names, or nothing
-    // when it names none and every game starts where the last one ended.
-    Soakplay(Gameengine& engine, SDL_Surface* screen, std::optional<int> startLevel, unsigned seed);
+    // startLevel is the level the game's start level file names, or nothing when it names none
+    // and every game starts where the last one ended.
+    Soakplay(Gameengine& engine, SDL_Surface* screen, Soundplayer& soundplayer,
+             std::optional<int> startLevel, unsigned seed);
     virtual ~Soakplay();
 
     // Plays until the goals are met (or a cap of frames is reached) and the credits are
@@ -64,37 +66,37 @@ class Soakplay {
 
     bool goalsMet() const;
     // The script lines of one frame, by the screen the shell is on.
+    std::string frameEvents(long frame, bool ending);
     std::string gameEvents(long frame, bool ending);
+    std::string autoplayEvents(long frame);
+    std::string severalEvents(long frame);
     std::string popupEvents(long frame, bool ending);
     std::string introEvents(long frame, bool ending);
     std::string creditsEvents(long frame);
+    std::string closeWindow(long frame);
     std::string noise(long frame);
+    std::string anyKey();
+    std::string clickOnTheStand(long frame);
     // "X Y", each drawn from its span.
     std::string position(int x, int xSpan, int y, int ySpan);
 
-    // The shell's work for one frame, as the game does it.
+    // The events of a frame reach the shell as the game polls them.
     void fold(const std::string& lines);
-    void runScreen();
-    void afterGameUpdate(GameState state);
-    void runPopup();
-    void openPopup(PopupText text);
-    void openCredits();
-    void createLevel();
+    // Keeps count of what the shell did and plans what comes next.
+    void follow(ShellChange change, PopupText shown);
+    void levelCreated();
+    void popupOpened();
+    void creditsOpened();
 
     int chance(int outOf) { return std::uniform_int_distribution<int>(0, outOf - 1)(random); }
 
     Gameengine& engine;
     Popup popup;
-    std::optional<int> startLevelFromFile;
+    std::string startLevelFile;
+    Shell shell;
     std::mt19937 random;
     std::unique_ptr<Autoplayer> autoplayer;
     Plan plan;
     Goals goals;
     long currentFrame = 0;
-
-    FrameInput input;
-    ScreenState screenState = SCREEN_INTRO;
-    int gameLevel = 0;
-    int menuSelection = 0;
-    bool quitRequested = false;
 };

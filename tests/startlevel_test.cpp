@@ -1,3 +1,4 @@
+#include "leveldata.h"
 #include "startlevel.h"
 #include "testsupport.h"
 
@@ -19,8 +20,8 @@ void PrintTo(const StartCase& c, std::ostream* out) {
 
 class StartLevelFile : public ::testing::TestWithParam<StartCase> {};
 
-// A player or tester may write anything into the file; only a level 0..19 is taken.
-TEST_P(StartLevelFile, TakesOnlyALevelFrom0To19) {
+// A player or tester may write anything into the file; only a level of the campaign is taken.
+TEST_P(StartLevelFile, TakesOnlyALevelOfTheCampaign) {
     std::string path = makeTempDir() + "/start_level.txt";
     std::ofstream(path, std::ios::binary) << GetParam().content;
     EXPECT_EQ(startlevelRead(path), GetParam().level);
@@ -32,10 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"Empty", "", std::nullopt}, StartCase{"WhiteSpaceOnly", " \n\t \n", std::nullopt},
         StartCase{"Seven", "7", 7}, StartCase{"LeadingWhiteSpace", " \n\t 5\n", 5},
         StartCase{"TextAfterTheNumber", "7abc", 7}, StartCase{"NegativeZero", "-0", 0},
-        StartCase{"PlusSign", "+3", 3}, StartCase{"LastLevel", "19", 19},
-        StartCase{"PastTheLastLevel", "20", std::nullopt}, StartCase{"LeadingZeros", "00019", 19},
-        StartCase{"Negative", "-3", std::nullopt}, StartCase{"SignAlone", "-", std::nullopt},
-        StartCase{"SignThenSpace", "+ 3", std::nullopt}, StartCase{"Text", "abc", std::nullopt},
+        StartCase{"PlusSign", "+3", 3},
+        StartCase{"LastLevel", std::to_string(LAST_LEVEL), LAST_LEVEL},
+        StartCase{"PastTheLastLevel", std::to_string(LAST_LEVEL + 1), std::nullopt},
+        StartCase{"LeadingZeros", "00019", 19}, StartCase{"Negative", "-3", std::nullopt},
+        StartCase{"SignAlone", "-", std::nullopt}, StartCase{"SignThenSpace", "+ 3", std::nullopt},
+        StartCase{"Text", "abc", std::nullopt},
         StartCase{"FortyDigits", std::string(40, '9'), std::nullopt},
         StartCase{"BeyondInt", "4294967298", std::nullopt},
         StartCase{"Binary",
