@@ -1,20 +1,15 @@
 #include "display.h"
 #include "e2erun.h"
 #include "testsupport.h"
+#include "xserver.h"
 
 #include <algorithm>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <sstream>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -142,44 +137,16 @@ INSTANTIATE_TEST_SUITE_P(Scales, DesktopScaledPicture, ::testing::Values(1, 2, 3
 // show the game on it.
 class DesktopOnX : public DesktopScaledPicture {
   protected:
-    static void SetUpTestSuite() {
-        int displayNumber[2];
-        if (pipe(displayNumber) != 0)
-            return;
-        server = fork();
-        if (server == 0) {
-            // A test binary that dies takes its X server with it.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            dup2(displayNumber[1], STDOUT_FILENO);
-            int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "3840x2160x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(displayNumber[1]);
-        char number[16] = {};
-        if (read(displayNumber[0], number, sizeof number - 1) > 0)
-            display = "DISPLAY=:" + std::string(number, strcspn(number, "\n"));
-        close(displayNumber[0]);
-    }
-    static void TearDownTestSuite() {
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
-        server = -1;
-        display.clear();
-    }
+    static void SetUpTestSuite() { server = std::make_unique<XServer>("3840x2160x24"); }
+    static void TearDownTestSuite() { server.reset(); }
     void SetUp() override {
         DesktopScaledPicture::SetUp();
-        if (display.empty())
+        if (server->display().empty())
             GTEST_SKIP() << "no X server to show the game on (install the package xvfb)";
-        game.environment = {"SDL_VIDEODRIVER=x11", display};
+        game.environment = {"SDL_VIDEODRIVER=x11", server->display()};
     }
 
-    static inline pid_t server = -1;
-    static inline std::string display;
+    static inline std::unique_ptr<XServer> server;
 };
 
 // In a window at the desktop's own depth, each pixel keeps exactly its colour.
@@ -189,6 +156,15 @@ TEST_P(DesktopOnX, AWindowOfTheDesktopsDepthShowsThePicturePixelForPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, DesktopOnX, ::testing::Values(1, 3),
                          [](const auto& info) { return "Scale" + std::to_string(info.param); });
+
+// Fullscreen on a 4K screen: the largest whole scale, 9, centred on black.
+TEST_F(DesktopOnX, FullscreenOnA4kScreenCentresThePictureOnBlack) {
+    Surface picture, window;
+    ASSERT_NO_FATAL_FAILURE(showFirstLevel({"--fullscreen"}, picture, window));
+    ASSERT_EQ(window->w, 3840);
+    ASSERT_EQ(window->h, 2160);
+    EXPECT_EQ(pixelsNotShowingThePicture(picture.get(), window.get(), Viewport{9, 480, 0}), 0);
+}
 
 // Without a desktop to measure (the headless driver reports none), auto falls back to the
 // plain window, and fullscreen to the window's size.

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "xserver.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,17 +12,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's real window on an X server at 24-bit depth, as the desktop sees it: what xprop
-// reads of its class and its hints while it shows the intro. The server keeps running between
-// its clients (-noreset), so no connection meets it resetting.
-std::string windowProperties() {
+// reads of its class and its hints while it shows the intro.
+std::string windowProperties(const std::string& display) {
     std::string dir = makeTempDir();
     std::ofstream(dir + "/look.sh") << R"sh(
         dir="$1"; game="$2"; assets="$3"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/display" \
-            2>/dev/null &
-        server=$!
-        for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
-        export DISPLAY=":$(cat "$dir/display")"
         (cd "$assets" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --frames 250 \
             >/dev/null 2>&1) &
         game=$!
@@ -29,11 +24,11 @@ std::string windowProperties() {
             xprop -name Nightcone WM_CLASS WM_HINTS >"$dir/properties" 2>&1 && break
             sleep 0.1
         done
-        kill $game $server 2>/dev/null
+        kill $game 2>/dev/null
         wait
     )sh";
-    std::string command = "bash \"" + dir + "/look.sh\" \"" + dir + "\" \"" + NIGHTCONE_BINARY +
-                          "\" \"" + NIGHTCONE_BUILD_DIR + "\"";
+    std::string command = "env " + display + " bash \"" + dir + "/look.sh\" \"" + dir + "\" \"" +
+                          NIGHTCONE_BINARY + "\" \"" + NIGHTCONE_BUILD_DIR + "\"";
     std::system(command.c_str());
     return readFile(dir + "/properties");
 }
@@ -49,7 +44,9 @@ TEST(DesktopWindow, CarriesTheIconAndTheMenuEntrysClass) {
         readFile(std::string(NIGHTCONE_SOURCE_DIR) + "/packaging/nightcone.desktop.in");
     ASSERT_TRUE(std::regex_search(entry, entryClass, std::regex("StartupWMClass=(.*)")));
 
-    std::string properties = windowProperties();
+    XServer server("1280x1024x24");
+    ASSERT_FALSE(server.display().empty());
+    std::string properties = windowProperties(server.display());
     EXPECT_NE(properties.find("WM_CLASS(STRING) = \"" + entryClass.str(1) + "\", \"" +
                               entryClass.str(1) + "\""),
               std::string::npos)
