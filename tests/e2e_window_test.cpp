@@ -17,14 +17,15 @@ std::string windowProperties(const std::string& display) {
     std::string dir = makeTempDir();
     std::ofstream(dir + "/look.sh") << R"sh(
         dir="$1"; game="$2"; assets="$3"
-        (cd "$assets" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --frames 250 \
+        (cd "$assets" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$game" --frames 250 \
             >/dev/null 2>&1) &
         game=$!
         for _ in $(seq 100); do
             xprop -name Nightcone WM_CLASS WM_HINTS >"$dir/properties" 2>&1 && break
             sleep 0.1
         done
-        kill $game 2>/dev/null
+        # Gone before its X server goes: a game cut off from X would end in Xlib's exit.
+        kill -KILL $game 2>/dev/null
         wait
     )sh";
     std::string command = "env " + display + " bash \"" + dir + "/look.sh\" \"" + dir + "\" \"" +
