@@ -4,6 +4,7 @@
 #include "check.h"
 #include "inputscript.h"
 #include "intromenu.h"
+#include "scene.h"
 #include "wallclock.h"
 
 #include <sstream>
@@ -86,7 +87,7 @@ std::string Soakplay::play(const Goals& wanted) {
             fold(lines);
             runScreen();
         }
-        if (selectorActive)
+        if (engine.GetScene().selectorActive)
             seen.selectorFrames++;
         script += lines;
         seen.lastFrame = frame;
@@ -119,7 +120,7 @@ std::string Soakplay::gameEvents(long frame, bool ending) {
         plan.nextPause = frame + 100 + chance(600);
         return line(frame, "key escape");
     }
-    if (selectorActive && chance(40) == 0)
+    if (engine.GetScene().selectorActive && chance(40) == 0)
         return line(frame, "key escape");
     int roll = chance(100);
     if (roll < 50)
