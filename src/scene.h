@@ -17,8 +17,8 @@ class Sprite;
 
 // Everything the game scene knows: the stand's places with the actors on them, the level being
 // played with its clock and the customers' pacing, the open selector and the widgets drawn over
-// the stand. The frame update, the action dispatch and the customer flow all work on one of
-// these; a test makes its own.
+// the stand. The engine keeps one; the frame update, the action dispatch and the customer flow
+// work on the one they are given.
 struct Scene {
     // The twelve places, empty, the selector, the floating text and the HUD. The scene's pictures
     // are the game scene's to load.
@@ -48,10 +48,10 @@ struct Scene {
     int spawnCountdown = 0;   // frames before the next customer may come
     bool goalReached = false; // the money reached the goal once in this level
     bool selectorActive = false;
-    enIngredientType selectedIngredient =
-        INGREDIENT_NONE; // the pick just made in the open selector
-    enIngredientType selectedIngredient2 =
-        INGREDIENT_NONE; // the first scoop of a double cone, awaiting the second
+    // The pick just made in the open selector.
+    enIngredientType selectedIngredient = INGREDIENT_NONE;
+    // The first scoop of a double cone, awaiting the second.
+    enIngredientType selectedIngredient2 = INGREDIENT_NONE;
 };
 
 // Moves the highlight with the selection. An actor already taken off its place is not
