@@ -33,7 +33,27 @@ target_link_options(nightcone PRIVATE
 set_property(TARGET nightcone APPEND PROPERTY LINK_DEPENDS
     ${WEB_DIR}/sdl_web.js ${WEB_DIR}/prejs.js ${WEB_ASSET_FILES})
 
-# The page around the game.
-foreach(page_file index.html page.css page.js)
+# The page around the game, its manifest and the generated icons it installs with.
+set(WEB_PAGE_FILES index.html page.css page.js gamekeys.js touch.js pad.js manifest.webmanifest)
+foreach(page_file ${WEB_PAGE_FILES})
     configure_file(${WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)
 endforeach()
+foreach(size 32 192 512)
+    set(icon icons/nightcone_${size}.png)
+    configure_file(${NIGHTCONE_ASSETS_DIR}/icon/nightcone_${size}.png ${CMAKE_BINARY_DIR}/${icon}
+        COPYONLY)
+    list(APPEND WEB_PAGE_FILES ${icon})
+endforeach()
+
+# The service worker that keeps all of it for offline play, written anew after each link.
+set(WEB_CACHED_FILES ${WEB_PAGE_FILES} nightcone.js nightcone.wasm nightcone.data)
+list(TRANSFORM WEB_PAGE_FILES PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE WEB_PAGE_PATHS)
+string(REPLACE ";" "," WEB_CACHED_FILES_ARGUMENT "${WEB_CACHED_FILES}")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/serviceworker.js
+    COMMAND ${CMAKE_COMMAND} -DWEB_BUILD_DIR=${CMAKE_BINARY_DIR}
+        -DCACHED_FILES=${WEB_CACHED_FILES_ARGUMENT} -DTEMPLATE=${WEB_DIR}/serviceworker.js
+        -P ${CMAKE_SOURCE_DIR}/cmake/webcache.cmake
+    DEPENDS nightcone ${WEB_PAGE_PATHS} ${WEB_DIR}/serviceworker.js
+        ${CMAKE_SOURCE_DIR}/cmake/webcache.cmake
+    VERBATIM)
+add_custom_target(serviceworker ALL DEPENDS ${CMAKE_BINARY_DIR}/serviceworker.js)

@@ -35,7 +35,7 @@ std::string assetdirInstalled() {
 std::optional<fs::path> assetdirEnter(const std::vector<fs::path>& candidates) {
     for (const fs::path& folder : candidates) {
         std::error_code error;
-        if (!fs::is_directory(folder / "assets", error))
+        if (!fs::is_directory(folder / ASSETS_FOLDER, error))
             continue;
         fs::current_path(folder, error);
         if (!error)

@@ -9,6 +9,10 @@
 // desktop menu, another folder) it still finds them: it looks for a folder holding assets/ and
 // makes that the working directory before anything is loaded.
 
+// The one name of the assets folder; every file the game opens is ASSETS_DIR "sub/file".
+#define ASSETS_FOLDER "assets"
+#define ASSETS_DIR "./" ASSETS_FOLDER "/"
+
 // The folders to try, in order: the working directory; beside the program, where the build
 // puts assets/; share/nightcone beside the program's bin/, where an install puts it; and the
 // install folder fixed when the game was built. programDir may be empty when unknown.

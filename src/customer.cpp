@@ -1,6 +1,8 @@
 #include "customer.h"
 
+#include "assetdir.h"
 #include "check.h"
+#include "gametypes.h"
 #include "soundplayer.h"
 
 #include <algorithm>
@@ -11,19 +13,19 @@
 namespace {
 // Body bitmaps by look * 3 + mood, and the highlight by look.
 const std::string bodyBitmaps[5 * CUSTOMER_MOODS] = {
-    "assets/osd/customer1_happy.bmp",  "assets/osd/customer1_normal.bmp",
-    "assets/osd/customer1_angry.bmp",  "assets/osd/customer2_happy.bmp",
-    "assets/osd/customer2_normal.bmp", "assets/osd/customer2_angry.bmp",
-    "assets/osd/customer3_happy.bmp",  "assets/osd/customer3_normal.bmp",
-    "assets/osd/customer3_angry.bmp",  "assets/osd/customer4_happy.bmp",
-    "assets/osd/customer4_normal.bmp", "assets/osd/customer4_angry.bmp",
-    "assets/osd/customer5_happy.bmp",  "assets/osd/customer5_normal.bmp",
-    "assets/osd/customer5_angry.bmp",
+    ASSETS_DIR "osd/customer1_happy.bmp",  ASSETS_DIR "osd/customer1_normal.bmp",
+    ASSETS_DIR "osd/customer1_angry.bmp",  ASSETS_DIR "osd/customer2_happy.bmp",
+    ASSETS_DIR "osd/customer2_normal.bmp", ASSETS_DIR "osd/customer2_angry.bmp",
+    ASSETS_DIR "osd/customer3_happy.bmp",  ASSETS_DIR "osd/customer3_normal.bmp",
+    ASSETS_DIR "osd/customer3_angry.bmp",  ASSETS_DIR "osd/customer4_happy.bmp",
+    ASSETS_DIR "osd/customer4_normal.bmp", ASSETS_DIR "osd/customer4_angry.bmp",
+    ASSETS_DIR "osd/customer5_happy.bmp",  ASSETS_DIR "osd/customer5_normal.bmp",
+    ASSETS_DIR "osd/customer5_angry.bmp",
 };
 const std::string highlightBitmaps[5] = {
-    "assets/osd/customer1_highlight.bmp", "assets/osd/customer2_highlight.bmp",
-    "assets/osd/customer3_highlight.bmp", "assets/osd/customer4_highlight.bmp",
-    "assets/osd/customer5_highlight.bmp",
+    ASSETS_DIR "osd/customer1_highlight.bmp", ASSETS_DIR "osd/customer2_highlight.bmp",
+    ASSETS_DIR "osd/customer3_highlight.bmp", ASSETS_DIR "osd/customer4_highlight.bmp",
+    ASSETS_DIR "osd/customer5_highlight.bmp",
 };
 
 struct BubbleSide {
@@ -34,13 +36,12 @@ struct BubbleSide {
 
 // Each counter place gets its own side, so that neighbouring bubbles do not cover each other.
 const BubbleSide bubbleSides[] = {
-    {96, "assets/osd/speech_bubble_left_1.bmp", -22},
-    {160, "assets/osd/speech_bubble_left_1.bmp", -8},
-    {201, "assets/osd/speech_bubble_right_1.bmp", 8},
-    {INT32_MAX, "assets/osd/speech_bubble_right_1.bmp", 22},
+    {96, ASSETS_DIR "osd/speech_bubble_left_1.bmp", -22},
+    {160, ASSETS_DIR "osd/speech_bubble_left_1.bmp", -8},
+    {201, ASSETS_DIR "osd/speech_bubble_right_1.bmp", 8},
+    {INT32_MAX, ASSETS_DIR "osd/speech_bubble_right_1.bmp", 22},
 };
 
-constexpr int FRAMES_PER_SECOND = 25;
 constexpr int ARRIVAL_DELAY = 45;
 constexpr int DELAY_STEP = 4;
 constexpr int BUBBLE_ABOVE_FEET = 40;

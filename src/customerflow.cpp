@@ -2,7 +2,7 @@
 
 #include "check.h"
 #include "customer.h"
-#include "gamescene.h"
+#include "gametypes.h"
 #include "leveldata.h"
 #include "player.h"
 #include "scene.h"

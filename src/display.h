@@ -34,12 +34,18 @@ int displayAutoScale(int desktopWidth, int desktopHeight);
 // The largest whole-scale picture centred in a screen of width by height.
 Viewport displayCentredViewport(int width, int height);
 
-// Draws picture into window, enlarged at the viewport, and black around it. Both surfaces
-// share one pixel format and the enlarged picture lies inside the window.
+// The pixel format of the game's picture, 16-bit 5-6-5 whatever the window's depth. Pictures
+// loaded in it blit onto the game's picture without a conversion.
+SDL_PixelFormat* displayPictureFormat();
+
+// Draws picture into window, enlarged at the viewport, and black around it, converting each pixel
+// to the window's format on the way; the enlarged picture lies inside the window. A picture in
+// another format than the window's is 16-bit.
 void displayEnlarge(SDL_Surface* picture, SDL_Surface* window, const Viewport& viewport);
 
-// Opens the window with its caption; returns the game surface, or null when the video mode
-// cannot be set. Fullscreen falls back to the window when the screen refuses it.
+// Opens the window, at the desktop's own depth, with its caption; returns the game surface, or
+// null when the video mode cannot be set. Fullscreen falls back to the window when the screen
+// refuses it. Opened again, the window changes and the game surface stays the same.
 SDL_Surface* displayOpen(const DisplaySettings& settings);
 
 // Shows the game surface's picture in the window.

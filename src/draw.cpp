@@ -1,5 +1,8 @@
 #include "draw.h"
 
+#include "assetdir.h"
+#include "display.h"
+
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
 #include <cstdint>
@@ -7,7 +10,7 @@
 
 namespace {
 TTF_Font* gameFont = nullptr;
-constexpr const char* FONT_PATH = "./assets/font/shlop.ttf";
+constexpr const char* FONT_PATH = ASSETS_DIR "font/shlop.ttf";
 constexpr int FONT_SIZE = 20;
 constexpr int BMP_FILE_HEADER_BYTES = 14;
 
@@ -35,12 +38,15 @@ SDL_Surface* load_image(std::string path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded)
         return nullptr;
-    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    // In the game picture's format, not the window's: every blit is then a plain copy, and the
+    // key is compared on the picture's 16-bit pixels, so near-magenta colours vanish too.
+    SDL_Surface* converted = SDL_ConvertSurface(loaded, displayPictureFormat(), SDL_SWSURFACE);
     SDL_FreeSurface(loaded);
-    // Keyed after the conversion, so the key is compared on screen-format pixels:
-    // on a 5-6-5 screen near-magenta colours vanish too.
+    // Run-length encoded, the key costs nothing on the transparent runs and the opaque ones are
+    // copied whole; the picture comes out the same.
     if (converted)
-        SDL_SetColorKey(converted, SDL_SRCCOLORKEY, SDL_MapRGB(converted->format, 255, 0, 255));
+        SDL_SetColorKey(converted, SDL_SRCCOLORKEY | SDL_RLEACCEL,
+                        SDL_MapRGB(converted->format, 255, 0, 255));
     return converted;
 }
 

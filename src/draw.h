@@ -3,7 +3,7 @@
 #include <SDL/SDL.h>
 #include <string>
 
-// Loads a BMP or PNG into the display format, keyed on magenta; null on failure.
+// Loads a BMP or PNG into the game picture's format, keyed on magenta; null on failure.
 // The caller owns the surface.
 SDL_Surface* load_image(std::string path);
 

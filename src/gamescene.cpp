@@ -1,6 +1,7 @@
 #include "gamescene.h"
 
 #include "actiondispatch.h"
+#include "assetdir.h"
 #include "check.h"
 #include "customerflow.h"
 #include "floattext.h"
@@ -28,10 +29,10 @@ std::unique_ptr<Scene> scene;
 constexpr int LEVELS_PER_WORLD = 5;
 constexpr int WORLDS = 4;
 const std::string worldBitmaps[WORLDS] = {
-    "assets/osd/world0.bmp",
-    "assets/osd/world1.bmp",
-    "assets/osd/world2.bmp",
-    "assets/osd/world3.bmp",
+    ASSETS_DIR "osd/world0.bmp",
+    ASSETS_DIR "osd/world1.bmp",
+    ASSETS_DIR "osd/world2.bmp",
+    ASSETS_DIR "osd/world3.bmp",
 };
 
 constexpr int OPTIONS_PER_MACHINE = 4;
@@ -116,7 +117,7 @@ Gameengine::Gameengine(SDL_Surface* screen, Soundplayer* soundplayer) : screen(s
     scene = std::make_unique<Scene>(screen, soundplayer);
     scene->worldSprite = std::make_unique<Sprite>(worldBitmaps[0], SPRITE_ALIGN_TOP_LEFT, 36, 14);
     scene->counterSprite =
-        std::make_unique<Sprite>("assets/osd/lvl_base.bmp", SPRITE_ALIGN_TOP_LEFT, 70, 184);
+        std::make_unique<Sprite>(ASSETS_DIR "osd/lvl_base.bmp", SPRITE_ALIGN_TOP_LEFT, 70, 184);
     puts("********** GAME ENGINE: INIT - Done **********");
 }
 

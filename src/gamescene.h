@@ -30,5 +30,3 @@ class Gameengine {
 
     SDL_Surface* screen;
 };
-
-constexpr int FRAMES_PER_SECOND = 25;

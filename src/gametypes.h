@@ -5,6 +5,10 @@
 constexpr int SCREEN_WIDTH = 320;
 constexpr int SCREEN_HEIGHT = 240;
 
+// Every duration in the game is counted in frames of this rate.
+constexpr int FRAMES_PER_SECOND = 25;
+constexpr int FRAME_MILLISECONDS = 1000 / FRAMES_PER_SECOND;
+
 // The key of one frame; values 6 to 9 are never produced.
 enum GameKey {
     GAME_KEY_NONE = 0,

@@ -1,5 +1,7 @@
 #include "machineinstant.h"
 
+#include "assetdir.h"
+
 #include <cstdio>
 
 namespace {
@@ -10,9 +12,9 @@ struct Looks {
 
 // Topping A, topping B, the extra, in the order of their machine types.
 const Looks looksTable[] = {
-    {"assets/osd/machine_3_0.bmp", "assets/osd/machine_3_highlight.bmp"},
-    {"assets/osd/machine_4_0.bmp", "assets/osd/machine_4_highlight.bmp"},
-    {"assets/osd/machine5.bmp", "assets/osd/machine5_highlight.bmp"},
+    {ASSETS_DIR "osd/machine_3_0.bmp", ASSETS_DIR "osd/machine_3_highlight.bmp"},
+    {ASSETS_DIR "osd/machine_4_0.bmp", ASSETS_DIR "osd/machine_4_highlight.bmp"},
+    {ASSETS_DIR "osd/machine5.bmp", ASSETS_DIR "osd/machine5_highlight.bmp"},
 };
 
 bool isInstant(MachineType type) {

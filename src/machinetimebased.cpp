@@ -1,5 +1,6 @@
 #include "machinetimebased.h"
 
+#include "assetdir.h"
 #include "check.h"
 
 #include <cstdio>
@@ -13,10 +14,10 @@ struct Looks {
     int timerDy;
 };
 
-const Looks coneMachine = {"assets/osd/machine_1_0.bmp", "assets/osd/machine_1_highlight.bmp", 10,
-                           -16};
-const Looks scoopMachine = {"assets/osd/machine_2_0.bmp", "assets/osd/machine_2_highlight.bmp", -10,
-                            -16};
+const Looks coneMachine = {ASSETS_DIR "osd/machine_1_0.bmp",
+                           ASSETS_DIR "osd/machine_1_highlight.bmp", 10, -16};
+const Looks scoopMachine = {ASSETS_DIR "osd/machine_2_0.bmp",
+                            ASSETS_DIR "osd/machine_2_highlight.bmp", -10, -16};
 
 // The product's icons sit this far below the timer icon's centre.
 constexpr int PRODUCT_BELOW_TIMER = 10;

@@ -26,7 +26,7 @@ constexpr int LAST_LEVEL = 19;
 constexpr int VOLUME_STEP = 20;
 constexpr Uint32 SPLASH_MILLISECONDS = 2000;
 constexpr Uint32 SPLASH_BLACK_MILLISECONDS = 1000;
-constexpr const char* START_LEVEL_FILE = "assets/start_level.txt";
+constexpr const char* START_LEVEL_FILE = ASSETS_DIR "start_level.txt";
 
 // The shell's state; the three objects live for the whole run.
 Gameengine* gameEngine = nullptr;
@@ -54,7 +54,7 @@ void waitUnlessFast(Uint32 milliseconds, bool fast) {
 }
 
 void showSplash(bool fast) {
-    SDL_Surface* splash = load_image("./assets/bg/splash.png");
+    SDL_Surface* splash = load_image(ASSETS_DIR "bg/splash.png");
     drawImage(splash, 0, 0);
     displayPresent();
     waitUnlessFast(SPLASH_MILLISECONDS, fast);
@@ -91,10 +91,10 @@ int startUp(const DisplaySettings& display, bool fast) {
     // Opened for the handheld's sake; its events are not used.
     SDL_JoystickOpen(0);
 
-    introBackground = load_image("./assets/bg/intro.bmp");
-    gameBackground = load_image("./assets/bg/world1_0.bmp");
-    playButton = load_image("./assets/osd/introbutton_play.bmp");
-    quitButton = load_image("./assets/osd/introbutton_quit.bmp");
+    introBackground = load_image(ASSETS_DIR "bg/intro.bmp");
+    gameBackground = load_image(ASSETS_DIR "bg/world1_0.bmp");
+    playButton = load_image(ASSETS_DIR "osd/introbutton_play.bmp");
+    quitButton = load_image(ASSETS_DIR "osd/introbutton_quit.bmp");
 
     gameEngine = new Gameengine(screen, soundPlayer);
     popup = new Popup(screen, 0, 0);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SDL/SDL.h>
+#include "gametypes.h"
 
-constexpr Uint32 FRAME_MILLISECONDS = 40;
+#include <SDL/SDL.h>
 
 // The start of the frame after the one due at deadline. A late frame restarts the schedule
 // from now instead of building up debt to catch up.

@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include "assetdir.h"
 #include "check.h"
 #include "gametypes.h"
 
@@ -9,10 +10,10 @@
 namespace {
 // By facing * 2 + (1 when holding a product).
 const std::string bodyBitmaps[] = {
-    "assets/osd/player_left.bmp",
-    "assets/osd/player_left_holding.bmp",
-    "assets/osd/player_right.bmp",
-    "assets/osd/player_right_holding.bmp",
+    ASSETS_DIR "osd/player_left.bmp",
+    ASSETS_DIR "osd/player_left_holding.bmp",
+    ASSETS_DIR "osd/player_right.bmp",
+    ASSETS_DIR "osd/player_right_holding.bmp",
 };
 
 // The carried product is drawn above the head, slightly to the left of the feet.

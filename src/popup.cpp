@@ -1,5 +1,6 @@
 #include "popup.h"
 
+#include "assetdir.h"
 #include "draw.h"
 #include "sprite.h"
 
@@ -88,10 +89,10 @@ void freeBitmap(SDL_Surface*& bitmap) {
 // The texts and images live at file level, so only one popup may exist at a time.
 Popup::Popup(SDL_Surface* screen, int, int) : screen(screen) {
     assert(arrowSprite == nullptr);
-    popupBitmap = load_image("./assets/osd/popup.bmp");
-    creditsBitmap = load_image("./assets/bg/credits.bmp");
+    popupBitmap = load_image(ASSETS_DIR "osd/popup.bmp");
+    creditsBitmap = load_image(ASSETS_DIR "bg/credits.bmp");
     arrowSprite =
-        new Sprite("./assets/osd/popup_arrowright.bmp", SPRITE_ALIGN_CENTER, menuX, menuY[0]);
+        new Sprite(ASSETS_DIR "osd/popup_arrowright.bmp", SPRITE_ALIGN_CENTER, menuX, menuY[0]);
 }
 
 // The game keeps its one popup until the process ends; releasing here only matters to tests.

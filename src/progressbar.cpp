@@ -1,12 +1,14 @@
 #include "progressbar.h"
 
+#include "assetdir.h"
+
 #include <string>
 
 namespace {
 const std::string timerFrames[PROGRESSBAR_FRAMES] = {
-    "assets/osd/timer0.bmp", "assets/osd/timer1.bmp", "assets/osd/timer2.bmp",
-    "assets/osd/timer3.bmp", "assets/osd/timer4.bmp", "assets/osd/timer5.bmp",
-    "assets/osd/timer6.bmp", "assets/osd/timer7.bmp", "assets/osd/timer8.bmp",
+    ASSETS_DIR "osd/timer0.bmp", ASSETS_DIR "osd/timer1.bmp", ASSETS_DIR "osd/timer2.bmp",
+    ASSETS_DIR "osd/timer3.bmp", ASSETS_DIR "osd/timer4.bmp", ASSETS_DIR "osd/timer5.bmp",
+    ASSETS_DIR "osd/timer6.bmp", ASSETS_DIR "osd/timer7.bmp", ASSETS_DIR "osd/timer8.bmp",
 };
 constexpr int LAST_FRAME = PROGRESSBAR_FRAMES - 1;
 } // namespace

@@ -1,5 +1,6 @@
 #include "selector.h"
 
+#include "assetdir.h"
 #include "check.h"
 
 #include <cstdio>
@@ -21,8 +22,9 @@ const Point optionCentres[SELECTOR_SLOTS] = {{139, 145}, {181, 145}, {160, 124},
 
 // Panel bitmaps by condition.
 const std::string backgroundBitmaps[] = {
-    "assets/osd/selector.bmp",      "assets/osd/selector_up.bmp",    "assets/osd/selector_down.bmp",
-    "assets/osd/selector_left.bmp", "assets/osd/selector_right.bmp",
+    ASSETS_DIR "osd/selector.bmp",       ASSETS_DIR "osd/selector_up.bmp",
+    ASSETS_DIR "osd/selector_down.bmp",  ASSETS_DIR "osd/selector_left.bmp",
+    ASSETS_DIR "osd/selector_right.bmp",
 };
 } // namespace
 

@@ -1,31 +1,33 @@
 #include "soundplayer.h"
 
+#include "assetdir.h"
+
 #include <SDL/SDL_mixer.h>
 #include <cassert>
 #include <cstdio>
 
 namespace {
 const char* const EFFECT_FILES[SFX__COUNT] = {
-    "assets/sfx/sfx_pickup_product.wav",
-    "assets/sfx/sfx_product_cooked1.wav",
-    "assets/sfx/sfx_wrong.wav",
-    "assets/sfx/sfx_customer_leaves.wav",
-    "assets/sfx/sfx_machine_activated.wav",
-    "assets/sfx/sfx_served_correctly.wav",
-    "assets/sfx/sfx_take_order.wav",
-    "assets/sfx/sfx_time_out.wav",
-    "assets/sfx/sfx_goal_before_timeout.wav",
-    "assets/sfx/sfx_machine_ui_appears.wav",
-    "assets/sfx/sfx_popup.wav",
-    "assets/sfx/sfx_product_cooked2.wav",
-    "assets/sfx/sfx_served_wrong.wav",
-    "assets/sfx/sfx_take_order_shorter.wav",
+    ASSETS_DIR "sfx/sfx_pickup_product.wav",
+    ASSETS_DIR "sfx/sfx_product_cooked1.wav",
+    ASSETS_DIR "sfx/sfx_wrong.wav",
+    ASSETS_DIR "sfx/sfx_customer_leaves.wav",
+    ASSETS_DIR "sfx/sfx_machine_activated.wav",
+    ASSETS_DIR "sfx/sfx_served_correctly.wav",
+    ASSETS_DIR "sfx/sfx_take_order.wav",
+    ASSETS_DIR "sfx/sfx_time_out.wav",
+    ASSETS_DIR "sfx/sfx_goal_before_timeout.wav",
+    ASSETS_DIR "sfx/sfx_machine_ui_appears.wav",
+    ASSETS_DIR "sfx/sfx_popup.wav",
+    ASSETS_DIR "sfx/sfx_product_cooked2.wav",
+    ASSETS_DIR "sfx/sfx_served_wrong.wav",
+    ASSETS_DIR "sfx/sfx_take_order_shorter.wav",
 };
 
 const char* const MUSIC_FILES[MUSIC__COUNT] = {
-    "./assets/sfx/music_world0.mp3", "./assets/sfx/music_world1.mp3",
-    "./assets/sfx/music_world2.mp3", "./assets/sfx/music_world3.mp3",
-    "./assets/sfx/music_title.mp3",  "./assets/sfx/music_failed.mp3",
+    ASSETS_DIR "sfx/music_world0.mp3", ASSETS_DIR "sfx/music_world1.mp3",
+    ASSETS_DIR "sfx/music_world2.mp3", ASSETS_DIR "sfx/music_world3.mp3",
+    ASSETS_DIR "sfx/music_title.mp3",  ASSETS_DIR "sfx/music_failed.mp3",
 };
 
 Mix_Chunk* soundEffects[SFX__COUNT] = {};

@@ -1,9 +1,12 @@
 #include "trashcan.h"
 
+#include "assetdir.h"
+
 Trashcan::Trashcan(SDL_Surface* screen, int x, int y)
     : Actor(screen, x, y, ACTOR_TYPE_TRASHCAN),
-      machineSprite(std::make_unique<Sprite>("assets/osd/machine6.bmp", SPRITE_ALIGN_CENTER, x, y)),
-      highlightSprite(std::make_unique<Sprite>("assets/osd/machine6_highlight.bmp",
+      machineSprite(
+          std::make_unique<Sprite>(ASSETS_DIR "osd/machine6.bmp", SPRITE_ALIGN_CENTER, x, y)),
+      highlightSprite(std::make_unique<Sprite>(ASSETS_DIR "osd/machine6_highlight.bmp",
                                                SPRITE_ALIGN_CENTER, x, y)) {}
 
 Trashcan::~Trashcan() = default;

@@ -1,10 +1,11 @@
 #include "wallclock.h"
 
+#include "gametypes.h"
+
 namespace {
 bool pinned = false;
 time_t pinnedSeconds = 0;
 long frameCount = 0;
-constexpr long FRAMES_PER_SECOND = 25;
 } // namespace
 
 time_t wallclockNow() {

@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-// Stand-ins for every picture the stand loads (customers, bubbles, machines, trash can, seller,
-// timer, ingredients, selector), at their guide sizes, each in a colour of its own so a test can
-// tell which file a sprite shows; the sound effects at lengths of their own; and the font.
-// Built once per test binary.
+// The folder of the stand's stand-ins (see writeStandAssets), written once by the build; read
+// only. Each picture has a colour of its own, so a test can tell which file a sprite shows.
 const std::string& standAssetsDir();
 
 // The colour the stand-in of "assets/osd/..." shows on the screen.

@@ -31,7 +31,7 @@ Surface icon(int size) {
 // Desktops draw the icon over any background: its rounded corners must be see-through by
 // alpha (no magenta), its middle solid.
 TEST(DesktopIcon, IsSeeThroughAtTheCornersAndSolidInTheMiddle) {
-    for (int size : {32, 64, 128}) {
+    for (int size : {32, 64, 128, 192, 512}) {
         Surface picture = icon(size);
         ASSERT_TRUE(picture);
         ASSERT_EQ(picture->w, size);
@@ -51,7 +51,7 @@ TEST(DesktopIcon, IsSeeThroughAtTheCornersAndSolidInTheMiddle) {
 TEST(DesktopIcon, LargerSizesAreTheSmallOneEnlarged) {
     Surface small = icon(32);
     ASSERT_TRUE(small);
-    for (int size : {64, 128}) {
+    for (int size : {64, 128, 192, 512}) {
         Surface large = icon(size);
         ASSERT_TRUE(large);
         int factor = size / 32, wrong = 0;

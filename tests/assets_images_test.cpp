@@ -1,3 +1,4 @@
+#include "e2erun.h"
 #include "testsupport.h"
 
 #include <SDL/SDL_image.h>
@@ -180,31 +181,33 @@ TEST(GamePictures, ColoursStayApartOnASixteenBitScreen) {
 std::map<std::string, std::string> filesUnder(const std::string& dir) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[std::filesystem::relative(entry.path(), dir).string()] =
-                std::string(std::istreambuf_iterator<char>(in), {});
-        }
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), dir).string()] = readFile(entry.path());
     return files;
 }
 
-// The assets are rebuilt on every machine: the same sources must give the same bytes.
-TEST(AssetGenerator, TwoRunsWriteIdenticalFiles) {
-    std::string first = makeTempDir(), second = makeTempDir();
-    ASSERT_EQ(std::system((std::string(ASSETGEN_BINARY) + " " + first + "/assets").c_str()), 0);
-    ASSERT_EQ(std::system((std::string(ASSETGEN_BINARY) + " " + second + "/assets").c_str()), 0);
-    auto a = filesUnder(first), b = filesUnder(second);
-    EXPECT_GT(a.size(), pictureGuides().size()) << "every picture and the font";
-    ASSERT_EQ(a.size(), b.size());
-    for (const auto& [name, bytes] : a)
-        EXPECT_TRUE(b.count(name) && b[name] == bytes) << name << " differs between runs";
+// The assets are rebuilt on every machine: the same sources must give the same bytes. A fresh
+// run of the generator writes exactly the files of the build's own run: every picture, sound,
+// tune, icon and the font.
+TEST(AssetGenerator, AFreshRunWritesTheBuildsFilesByteForByte) {
+    ASSERT_TRUE(gameAssetsBuilt());
+    std::string fresh = makeTempDir() + "/assets";
+    ASSERT_EQ(std::system((std::string(ASSETGEN_BINARY) + " " + fresh + " >/dev/null").c_str()), 0);
+    auto made = filesUnder(fresh), built = filesUnder(std::string(NIGHTCONE_BUILD_DIR) + "/assets");
+    built.erase(".stamp");
+    EXPECT_GT(made.size(), pictureGuides().size()) << "every picture, sound and the font";
+    EXPECT_EQ(made.size(), built.size());
+    for (const auto& [name, bytes] : made)
+        EXPECT_TRUE(built.count(name) && built[name] == bytes)
+            << name << " differs from the build's";
 }
 
-TEST(AssetGenerator, ReviewModeWritesTheContactSheetAndMockScenes) {
+TEST(AssetReview, WritesTheContactSheetAndMockScenes) {
     std::string dir = makeTempDir();
-    ASSERT_EQ(std::system((std::string(ASSETGEN_BINARY) + " --review " + dir).c_str()), 0);
+    ASSERT_EQ(std::system((std::string(ASSETREVIEW_BINARY) + " " + dir + " >/dev/null").c_str()),
+              0);
     for (const char* name : {"contact_sheet.png", "mock_world0.png", "mock_world3.png",
-                             "mock_pause.png", "mock_intro.png"}) {
+                             "mock_pause.png", "mock_failed.png", "mock_intro.png"}) {
         Surface picture(IMG_Load((dir + "/" + name).c_str()));
         EXPECT_TRUE(picture) << name;
     }

@@ -1,5 +1,6 @@
 // The generated sound effects and music: present after the build, in the formats the mixer
-// loads, clean at their edges, loopable without a gap, and the same on every run.
+// loads, clean at their edges, loopable without a gap (that every run writes the same bytes is
+// checked with the pictures).
 
 #include "testsupport.h"
 
@@ -226,26 +227,6 @@ TEST_P(TuneFile, LoopsWithoutAGapOrAClick) {
 
 INSTANTIATE_TEST_SUITE_P(AllTunes, TuneFile, ::testing::ValuesIn(TUNES),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Same sources, same bytes: two fresh runs of the generator agree with each other and
-// with the build's own assets.
-TEST(SoundAssetsGenerator, WritesIdenticalFilesOnEveryRun) {
-    const std::string generator = std::string(ASSETGEN_BINARY);
-    const std::string first = makeTempDir(), second = makeTempDir();
-    ASSERT_EQ(std::system((generator + " " + first + " >/dev/null").c_str()), 0);
-    ASSERT_EQ(std::system((generator + " " + second + " >/dev/null").c_str()), 0);
-    std::vector<std::string> names;
-    for (const char* effect : EFFECTS)
-        names.push_back(std::string(effect) + ".wav");
-    for (const TuneCase& tune : TUNES)
-        names.push_back(std::string(tune.name) + ".mp3");
-    for (const std::string& name : names) {
-        const auto bytes = fileBytes(first + "/sfx/" + name);
-        EXPECT_FALSE(bytes.empty()) << name;
-        EXPECT_EQ(bytes, fileBytes(second + "/sfx/" + name)) << name;
-        EXPECT_EQ(bytes, fileBytes(SFX_DIR + name)) << name;
-    }
-}
 
 struct BadSourceCase {
     const char* label;

@@ -1,8 +1,11 @@
 #include "display.h"
 #include "gametypes.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -15,18 +18,23 @@ Surface surface565(int w, int h) {
     return Surface(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0));
 }
 
-Uint16 pixel(SDL_Surface* s, int x, int y) {
-    return reinterpret_cast<Uint16*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
-}
-
-// Every game pixel differs from its neighbours, so a pixel taken from the wrong place shows.
+// Every game pixel differs from its neighbours, so a pixel taken from the wrong place shows, and
+// the picture holds each of the 65,536 pixel values at least once.
 Surface patternedPicture() {
     Surface picture = surface565(SCREEN_WIDTH, SCREEN_HEIGHT);
     for (int y = 0; y < SCREEN_HEIGHT; y++)
         for (int x = 0; x < SCREEN_WIDTH; x++)
             reinterpret_cast<Uint16*>(static_cast<Uint8*>(picture->pixels) +
-                                      y * picture->pitch)[x] = Uint16(1 + x * 7 + y * 331);
+                                      y * picture->pitch)[x] = Uint16(y * SCREEN_WIDTH + x);
     return picture;
+}
+
+// The bytes of one pixel, whatever the surface's depth.
+Uint32 bytesAt(SDL_Surface* s, int x, int y) {
+    const int bytes = s->format->BytesPerPixel;
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bytes, bytes);
+    return pixel;
 }
 
 struct DesktopCase {
@@ -71,35 +79,91 @@ TEST(Display, FullscreenCentresTheLargestWholeScale) {
     EXPECT_EQ(displayCentredViewport(3840, 2160).scale, 9);
 }
 
-// Each game pixel becomes a scale-by-scale square; everything around the picture is black.
-TEST(Display, EnlargesEveryPixelIntoASquareWithBlackAround) {
+// A desktop's window, at its own depth: the depths X servers and consoles run at, with both byte
+// orders of the three-byte pixel.
+struct WindowFormat {
+    const char* name;
+    int bits;
+    Uint32 red, green, blue;
+};
+
+constexpr WindowFormat WINDOW_FORMATS[] = {
+    {"Rgb565", 16, 0xF800, 0x07E0, 0x001F},       {"Rgb555", 16, 0x7C00, 0x03E0, 0x001F},
+    {"Rgb24", 24, 0xFF0000, 0x00FF00, 0x0000FF},  {"Bgr24", 24, 0x0000FF, 0x00FF00, 0xFF0000},
+    {"Xrgb32", 32, 0xFF0000, 0x00FF00, 0x0000FF}, {"Xbgr32", 32, 0x0000FF, 0x00FF00, 0xFF0000},
+};
+
+struct EnlargeCase {
+    WindowFormat format;
+    Viewport viewport;
+    int extraWidth, extraHeight; // window pixels beyond the enlarged picture, right and below
+};
+
+void PrintTo(const EnlargeCase& c, std::ostream* out) {
+    *out << c.format.name << " scale " << c.viewport.scale;
+}
+
+class DisplayEnlarge : public ::testing::TestWithParam<EnlargeCase> {};
+
+// Each game pixel becomes a scale-by-scale square of exactly the colour SDL's own conversion
+// gives it in the window's format (what a converting flip showed before); everything around the
+// picture is black.
+TEST_P(DisplayEnlarge, EveryPixelBecomesASquareOfItsConvertedColourWithBlackAround) {
+    const EnlargeCase& c = GetParam();
+    const Viewport& viewport = c.viewport;
     Surface picture = patternedPicture();
-    Surface window = surface565(3 * SCREEN_WIDTH + 10, 3 * SCREEN_HEIGHT + 7);
-    SDL_FillRect(window.get(), nullptr, 0xFFFF);
-    Viewport viewport{3, 5, 4};
+    Surface window(SDL_CreateRGBSurface(
+        SDL_SWSURFACE, viewport.left + SCREEN_WIDTH * viewport.scale + c.extraWidth,
+        viewport.top + SCREEN_HEIGHT * viewport.scale + c.extraHeight, c.format.bits, c.format.red,
+        c.format.green, c.format.blue, 0));
+    SDL_FillRect(window.get(), nullptr, SDL_MapRGB(window->format, 255, 255, 255));
+    Surface converted(SDL_ConvertSurface(picture.get(), window->format, SDL_SWSURFACE));
     displayEnlarge(picture.get(), window.get(), viewport);
 
+    const Uint32 black = SDL_MapRGB(window->format, 0, 0, 0);
     int wrong = 0;
     for (int y = 0; y < window->h; y++)
         for (int x = 0; x < window->w; x++) {
-            int gx = (x - viewport.left) / 3, gy = (y - viewport.top) / 3;
+            int gx = (x - viewport.left) / viewport.scale, gy = (y - viewport.top) / viewport.scale;
             bool inside =
                 x >= viewport.left && y >= viewport.top && gx < SCREEN_WIDTH && gy < SCREEN_HEIGHT;
-            Uint16 expected = inside ? pixel(picture.get(), gx, gy) : 0;
-            wrong += pixel(window.get(), x, y) != expected;
+            Uint32 expected = inside ? bytesAt(converted.get(), gx, gy) : black;
+            wrong += bytesAt(window.get(), x, y) != expected;
         }
     EXPECT_EQ(wrong, 0);
 }
 
-TEST(Display, AtScaleOneTheWindowShowsThePictureUnchanged) {
+std::vector<EnlargeCase> enlargeCases() {
+    std::vector<EnlargeCase> cases;
+    for (const WindowFormat& format : WINDOW_FORMATS) {
+        cases.push_back({format, Viewport{1, 0, 0}, 0, 0});
+        cases.push_back({format, Viewport{3, 5, 4}, 10, 3});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DisplayEnlarge, ::testing::ValuesIn(enlargeCases()),
+                         [](const auto& info) {
+                             return std::string(info.param.format.name) + "Scale" +
+                                    std::to_string(info.param.viewport.scale);
+                         });
+
+// Switching between window and fullscreen may change the window's format; a window must never
+// get the colours of the one before it.
+TEST(Display, EachWindowFormatInTurnGetsItsOwnColours) {
     Surface picture = patternedPicture();
-    Surface window = surface565(SCREEN_WIDTH, SCREEN_HEIGHT);
-    displayEnlarge(picture.get(), window.get(), Viewport());
-    int wrong = 0;
-    for (int y = 0; y < SCREEN_HEIGHT; y++)
-        for (int x = 0; x < SCREEN_WIDTH; x++)
-            wrong += pixel(window.get(), x, y) != pixel(picture.get(), x, y);
-    EXPECT_EQ(wrong, 0);
+    for (int round = 0; round < 2; round++)
+        for (const WindowFormat& format : WINDOW_FORMATS) {
+            Surface window(SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, SCREEN_HEIGHT,
+                                                format.bits, format.red, format.green, format.blue,
+                                                0));
+            Surface converted(SDL_ConvertSurface(picture.get(), window->format, SDL_SWSURFACE));
+            displayEnlarge(picture.get(), window.get(), Viewport());
+            EXPECT_EQ(
+                std::memcmp(window->pixels, converted->pixels, size_t(window->pitch) * window->h),
+                0)
+                << format.name << " in round " << round;
+        }
 }
 
 } // namespace

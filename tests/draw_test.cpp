@@ -1,3 +1,4 @@
+#include "display.h"
 #include "draw.h"
 #include "sprite.h"
 #include "testassets.h"
@@ -69,14 +70,95 @@ INSTANTIATE_TEST_SUITE_P(Colours, DrawColourKey,
                                            KeyCase{"Red", {255, 0, 0}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Pictures come in the game picture's format, whatever the window's, so that blitting them is a
+// plain copy; the key is run-length encoded.
 TEST_F(Draw, LoadImageKeysTheConvertedSurfaceOnMagenta) {
     SDL_Surface* image = loadFlat(4, 4, red);
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->format->BitsPerPixel, screen->format->BitsPerPixel);
-    EXPECT_EQ(image->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL), Uint32(SDL_SRCCOLORKEY));
+    const SDL_PixelFormat* picture = displayPictureFormat();
+    EXPECT_EQ(image->format->BitsPerPixel, 16);
+    EXPECT_EQ(image->format->Rmask, picture->Rmask);
+    EXPECT_EQ(image->format->Gmask, picture->Gmask);
+    EXPECT_EQ(image->format->Bmask, picture->Bmask);
+    EXPECT_EQ(image->flags & (SDL_SRCCOLORKEY | SDL_RLEACCELOK),
+              Uint32(SDL_SRCCOLORKEY | SDL_RLEACCELOK));
     EXPECT_EQ(image->format->colorkey, SDL_MapRGB(image->format, 255, 0, 255));
     SDL_FreeSurface(image);
 }
+
+struct BlitCase {
+    const char* name;
+    SDL_Rect from; // within the sprite
+    int x, y;      // where it lands on the screen
+};
+
+void PrintTo(const BlitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DrawRunLengthKey : public Draw, public ::testing::WithParamInterface<BlitCase> {
+  protected:
+    static constexpr int WIDTH = 40, HEIGHT = 30;
+
+    // Holes of every length between runs of colours that all differ.
+    std::string holedSprite() {
+        std::string path = dir + "/holed.bmp";
+        SDL_Surface* art =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, WIDTH, HEIGHT, 24, 0xff0000, 0xff00, 0xff, 0);
+        for (int y = 0; y < HEIGHT; y++)
+            for (int x = 0; x < WIDTH; x++) {
+                bool hole = (x * 3 + y * 7) % 11 < (y % 5);
+                SDL_Rect dot = {Sint16(x), Sint16(y), 1, 1};
+                SDL_FillRect(art, &dot,
+                             hole ? SDL_MapRGB(art->format, 255, 0, 255)
+                                  : SDL_MapRGB(art->format, Uint8(x * 6), Uint8(y * 8), 100));
+            }
+        SDL_SaveBMP(art, path.c_str());
+        SDL_FreeSurface(art);
+        return path;
+    }
+    // A background the holes show: no two neighbours alike.
+    void patternScreen() {
+        for (int y = 0; y < screen->h; y += 2)
+            for (int x = 0; x < screen->w; x += 3) {
+                SDL_Rect patch = {Sint16(x), Sint16(y), 3, 2};
+                SDL_FillRect(screen, &patch, SDL_MapRGB(screen->format, Uint8(x), Uint8(y), 40));
+            }
+    }
+    std::vector<Uint8> drawn(SDL_Surface* sprite) {
+        patternScreen();
+        const BlitCase& c = GetParam();
+        // Twice: the encoding is made at the first blit.
+        for (int time = 0; time < 2; time++)
+            drawSprite(sprite, screen, c.from.x, c.from.y, c.x, c.y, c.from.w, c.from.h);
+        return pixels();
+    }
+};
+
+// Run-length encoding the key only makes a blit cheaper: drawn whole, in part, or cut at each
+// edge of the screen, a sprite leaves the very picture the plain key leaves.
+TEST_P(DrawRunLengthKey, DrawsThePictureThePlainKeyDraws) {
+    std::string path = holedSprite();
+    SDL_Surface* encoded = load_image(path);
+    SDL_Surface* plain = load_image(path);
+    ASSERT_TRUE(encoded && plain);
+    SDL_SetColorKey(plain, SDL_SRCCOLORKEY, plain->format->colorkey);
+    std::vector<Uint8> withPlainKey = drawn(plain);
+    std::vector<Uint8> withEncodedKey = drawn(encoded);
+    EXPECT_TRUE(encoded->flags & SDL_RLEACCEL) << "the key was not run-length encoded";
+    EXPECT_FALSE(plain->flags & SDL_RLEACCEL);
+    SDL_FreeSurface(encoded);
+    SDL_FreeSurface(plain);
+    EXPECT_TRUE(withEncodedKey == withPlainKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blits, DrawRunLengthKey,
+                         ::testing::Values(BlitCase{"Whole", {0, 0, 40, 30}, 100, 80},
+                                           BlitCase{"Part", {7, 5, 19, 13}, 60, 50},
+                                           BlitCase{"CutLeftAndTop", {0, 0, 40, 30}, -13, -9},
+                                           BlitCase{"CutRightAndBottom", {0, 0, 40, 30}, 297, 223},
+                                           BlitCase{"PartCutLeft", {3, 2, 30, 20}, -11, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Draw, LoadImageOfAMissingFileIsNull) {
     EXPECT_EQ(load_image(dir + "/nothing.bmp"), nullptr);

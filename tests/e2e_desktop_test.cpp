@@ -1,13 +1,20 @@
+#include "display.h"
 #include "e2erun.h"
 #include "testsupport.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,11 +28,6 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 Uint32 rgbAt(SDL_Surface* s, int x, int y) {
     Uint8 r, g, b;
     readPixel(s, x, y, &r, &g, &b);
@@ -36,10 +38,7 @@ Uint32 rgbAt(SDL_Surface* s, int x, int y) {
 // started from anywhere; these runs use the game's own generated assets.
 class DesktopEndToEnd : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (!fs::exists(game.path("assets/bg/intro.bmp")))
-            GTEST_SKIP() << "no generated assets in " << game.workDir;
-    }
+    void SetUp() override { ASSERT_TRUE(gameAssetsBuilt()); }
     std::string shot(const std::string& name) { return shots + "/" + name + ".bmp"; }
 
     E2eRun game = E2eRun::inBuildDir();
@@ -89,30 +88,106 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"Scale3BelowTheBox", 3, 3 * 60, 3 * (QUIT_BOTTOM + 1), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class DesktopScaledPicture : public DesktopEndToEnd, public ::testing::WithParamInterface<int> {};
+// How many window pixels differ from the game's picture enlarged at the viewport, with black
+// around it.
+int pixelsNotShowingThePicture(SDL_Surface* picture, SDL_Surface* window, const Viewport& at) {
+    int wrong = 0;
+    for (int y = 0; y < window->h; y++)
+        for (int x = 0; x < window->w; x++) {
+            int gx = (x - at.left) / at.scale, gy = (y - at.top) / at.scale;
+            bool inside = x >= at.left && y >= at.top && gx < picture->w && gy < picture->h;
+            wrong += rgbAt(window, x, y) != (inside ? rgbAt(picture, gx, gy) : 0);
+        }
+    return wrong;
+}
+
+class DesktopScaledPicture : public DesktopEndToEnd, public ::testing::WithParamInterface<int> {
+  protected:
+    // One frame of the first level, as the game drew it and as the window showed it.
+    void showFirstLevel(std::vector<std::string> options, Surface& picture, Surface& window) {
+        std::string game320 = shot("game"), shown = shot("window");
+        options.insert(options.end(), {"--frames", "6", "--screenshot", "5:" + game320,
+                                       "--window-screenshot", "5:" + shown});
+        E2eResult result = game.runScript("1 key lctrl\n", options);
+        ASSERT_EQ(result.exitStatus, 0)
+            << result.out << result.err << " on " << game.environment.back();
+        picture.reset(SDL_LoadBMP(game320.c_str()));
+        window.reset(SDL_LoadBMP(shown.c_str()));
+        ASSERT_TRUE(picture && window) << SDL_GetError();
+        ASSERT_EQ(picture->w, 320);
+        ASSERT_EQ(picture->h, 240);
+    }
+    // The window at the scale of the test's parameter shows every pixel as a square.
+    void expectEnlargedPixelForPixel() {
+        int scale = GetParam();
+        Surface picture, window;
+        ASSERT_NO_FATAL_FAILURE(
+            showFirstLevel({"--scale", std::to_string(scale)}, picture, window));
+        ASSERT_EQ(window->w, 320 * scale);
+        ASSERT_EQ(window->h, 240 * scale);
+        EXPECT_EQ(pixelsNotShowingThePicture(picture.get(), window.get(), Viewport{scale, 0, 0}),
+                  0);
+    }
+};
 
 // The window shows the game's 320x240 picture with every pixel a square of scale by scale.
 TEST_P(DesktopScaledPicture, IsTheScreenshotEnlargedPixelForPixel) {
-    int scale = GetParam();
-    std::string game320 = shot("game"), window = shot("window");
-    E2eResult result = game.runScript(
-        "1 key lctrl\n", {"--scale", std::to_string(scale), "--frames", "6", "--screenshot",
-                          "5:" + game320, "--window-screenshot", "5:" + window});
-    ASSERT_EQ(result.exitStatus, 0) << result.err;
-    Surface small(SDL_LoadBMP(game320.c_str())), large(SDL_LoadBMP(window.c_str()));
-    ASSERT_TRUE(small && large) << SDL_GetError();
-    ASSERT_EQ(small->w, 320);
-    ASSERT_EQ(small->h, 240);
-    ASSERT_EQ(large->w, 320 * scale);
-    ASSERT_EQ(large->h, 240 * scale);
-    int wrong = 0;
-    for (int y = 0; y < large->h; y++)
-        for (int x = 0; x < large->w; x++)
-            wrong += rgbAt(large.get(), x, y) != rgbAt(small.get(), x / scale, y / scale);
-    EXPECT_EQ(wrong, 0);
+    expectEnlargedPixelForPixel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DesktopScaledPicture, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Scale" + std::to_string(info.param); });
+
+// An X server of 24-bit depth and a 4K screen, as desktops run; started once for the tests that
+// show the game on it.
+class DesktopOnX : public DesktopScaledPicture {
+  protected:
+    static void SetUpTestSuite() {
+        int displayNumber[2];
+        if (pipe(displayNumber) != 0)
+            return;
+        server = fork();
+        if (server == 0) {
+            // A test binary that dies takes its X server with it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            dup2(displayNumber[1], STDOUT_FILENO);
+            int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "3840x2160x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(displayNumber[1]);
+        char number[16] = {};
+        if (read(displayNumber[0], number, sizeof number - 1) > 0)
+            display = "DISPLAY=:" + std::string(number, strcspn(number, "\n"));
+        close(displayNumber[0]);
+    }
+    static void TearDownTestSuite() {
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+        server = -1;
+        display.clear();
+    }
+    void SetUp() override {
+        DesktopScaledPicture::SetUp();
+        if (display.empty())
+            GTEST_SKIP() << "no X server to show the game on (install the package xvfb)";
+        game.environment = {"SDL_VIDEODRIVER=x11", display};
+    }
+
+    static inline pid_t server = -1;
+    static inline std::string display;
+};
+
+// In a window at the desktop's own depth, each pixel keeps exactly its colour.
+TEST_P(DesktopOnX, AWindowOfTheDesktopsDepthShowsThePicturePixelForPixel) {
+    expectEnlargedPixelForPixel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DesktopOnX, ::testing::Values(1, 3),
                          [](const auto& info) { return "Scale" + std::to_string(info.param); });
 
 // Without a desktop to measure (the headless driver reports none), auto falls back to the
@@ -153,11 +228,11 @@ class DesktopFullscreen : public DesktopEndToEnd, public ::testing::WithParamInt
     // Through the intro menu into the first level and its pause menu, with the toggles merged
     // in by frame; a toggle in the frame of a walk's key comes before it.
     static std::string walk(const std::string& toggles) {
-        std::istringstream lines(toggles + "2 key down\n4 key up\n6 key lctrl\n10 key right\n"
-                                           "12 key lctrl\n20 key down\n22 key lctrl\n"
-                                           "30 key escape\n33 key escape\n");
         std::vector<std::pair<long, std::string>> events;
-        for (std::string line; std::getline(lines, line);)
+        for (const std::string& line :
+             linesOf(toggles + "2 key down\n4 key up\n6 key lctrl\n10 key right\n"
+                               "12 key lctrl\n20 key down\n22 key lctrl\n"
+                               "30 key escape\n33 key escape\n"))
             events.emplace_back(std::stol(line), line);
         std::stable_sort(events.begin(), events.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -194,12 +269,12 @@ TEST_P(DesktopFullscreen, ChangesNothingInTheGame) {
     EXPECT_EQ(toggled.out, plain.out) << "the trace differs";
     EXPECT_EQ(toggled.err, plain.err);
     for (int frame : SHOT_FRAMES) {
-        std::string before = fileBytes(frameShot("plain", frame));
+        std::string before = readFile(frameShot("plain", frame));
         ASSERT_FALSE(before.empty()) << frame;
-        EXPECT_TRUE(fileBytes(frameShot("toggled", frame)) == before)
+        EXPECT_TRUE(readFile(frameShot("toggled", frame)) == before)
             << "frame " << frame << " looks different";
     }
-    EXPECT_TRUE(fileBytes(shot("toggledWindow")) == fileBytes(shot("plainWindow")))
+    EXPECT_TRUE(readFile(shot("toggledWindow")) == readFile(shot("plainWindow")))
         << "the window shows another picture";
 }
 
@@ -229,7 +304,7 @@ TEST_F(DesktopEndToEnd, StartedFromAnotherFolderFindsItsAssets) {
     EXPECT_EQ(away.exitStatus, 0) << away.err;
     EXPECT_EQ(away.err, "");
     ASSERT_TRUE(fs::exists(elsewhere.path("away.bmp")));
-    EXPECT_TRUE(fileBytes(elsewhere.path("away.bmp")) == fileBytes(here));
+    EXPECT_TRUE(readFile(elsewhere.path("away.bmp")) == readFile(here));
     EXPECT_EQ(away.out, inBuild.out);
 }
 

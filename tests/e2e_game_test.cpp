@@ -14,22 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int countOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        count++;
-    return count;
-}
-
 bool nearlyEqual(const Rgb& a, const Rgb& b) {
     return std::abs(a.r - b.r) < 8 && std::abs(a.g - b.g) < 8 && std::abs(a.b - b.b) < 8;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 const std::string CREATE_LEVEL = "********** GAME ENGINE: CREATE LEVEL **********";
@@ -179,8 +165,7 @@ TEST_F(GameEndToEnd, WinningTheLastLevelCompletesTheGameAndReturnsToTheIntro) {
 }
 
 TEST_F(GameEndToEnd, AStartLevelFileOf19StartsTheLastLevelInTheLastWorld) {
-    if (!fs::exists(std::string(NIGHTCONE_BUILD_DIR) + "/assets/osd/world3.bmp"))
-        GTEST_SKIP() << "no generated assets";
+    ASSERT_TRUE(gameAssetsBuilt());
     E2eRun game = E2eRun::withGameAssets("19\n");
     std::string playing = shot("playing");
     E2eResult result =
@@ -199,8 +184,7 @@ TEST_F(GameEndToEnd, AStartLevelFileOf19StartsTheLastLevelInTheLastWorld) {
 
 TEST_F(GameEndToEnd, TheSameScriptAndClockGiveTheSamePictures) {
     E2eRun game = E2eRun::inBuildDir();
-    if (!fs::exists(game.path("assets/osd/world0.bmp")))
-        GTEST_SKIP() << "no generated assets";
+    ASSERT_TRUE(gameAssetsBuilt());
     long wonAt = 0;
     GameState outcome;
     std::string script = recordedPlay(0, false, &wonAt, &outcome);

@@ -13,11 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 bool commandExists(const std::string& name) {
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -39,9 +34,8 @@ class InstalledGame : public ::testing::Test {
         delete log;
     }
     void SetUp() override {
-        if (!fs::exists(std::string(NIGHTCONE_BUILD_DIR) + "/assets/bg/intro.bmp"))
-            GTEST_SKIP() << "no generated assets to install";
-        ASSERT_EQ(installStatus, 0) << fileText(*log);
+        ASSERT_TRUE(gameAssetsBuilt());
+        ASSERT_EQ(installStatus, 0) << readFile(*log);
     }
     fs::path installed(const std::string& relative) const { return fs::path(*prefix) / relative; }
 
@@ -80,7 +74,7 @@ TEST_F(InstalledGame, HasTheIconInEachSize) {
 // desktop's own check.
 TEST_F(InstalledGame, MenuEntryStartsTheInstalledGameAndValidates) {
     fs::path entry = installed("share/applications/nightcone.desktop");
-    std::string text = fileText(entry);
+    std::string text = readFile(entry);
     EXPECT_NE(text.find("Exec=\"" + installed("bin/nightcone").string() + "\" --scale auto"),
               std::string::npos)
         << text;
@@ -90,8 +84,8 @@ TEST_F(InstalledGame, MenuEntryStartsTheInstalledGameAndValidates) {
     std::string report = makeTempDir() + "/validate.txt";
     int status = std::system(
         ("desktop-file-validate \"" + entry.string() + "\" >\"" + report + "\" 2>&1").c_str());
-    EXPECT_EQ(status, 0) << fileText(report);
-    EXPECT_EQ(fileText(report), "") << "hints and warnings count too";
+    EXPECT_EQ(status, 0) << readFile(report);
+    EXPECT_EQ(readFile(report), "") << "hints and warnings count too";
 }
 
 // Started from an empty folder, the installed game plays with its own installed assets: a

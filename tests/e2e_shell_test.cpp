@@ -181,8 +181,7 @@ TEST_F(ShellEndToEnd, WithoutTheFontThePauseMenuShowsNoTextAndTheGameGoesOn) {
 // The same walk with the game's own generated assets, once the build has made them.
 TEST(ShellWithGameAssets, IntroDownActionShowsTheCreditsAndActionEnds) {
     E2eRun game = E2eRun::inBuildDir();
-    if (!std::filesystem::exists(game.path("assets/bg/intro.bmp")))
-        GTEST_SKIP() << "no generated assets in " << game.workDir;
+    ASSERT_TRUE(gameAssetsBuilt());
     E2eResult result = game.runScript("1 key down\n"
                                       "2 key lctrl\n"
                                       "4 key lctrl\n");

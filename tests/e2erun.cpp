@@ -20,13 +20,6 @@
 extern char** environ;
 
 namespace {
-std::string readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string nameOf(const std::string& setting) {
     return setting.substr(0, setting.find('='));
 }
@@ -64,13 +57,22 @@ int statusOf(int waitStatus) {
 }
 } // namespace
 
+::testing::AssertionResult gameAssetsBuilt() {
+    // The build touches the stamp after the generator has written every file.
+    std::string stamp = std::string(NIGHTCONE_BUILD_DIR) + "/assets/.stamp";
+    if (std::filesystem::exists(stamp))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "no generated assets: " << stamp << " is missing (build the assets target)";
+}
+
 E2eRun::E2eRun(std::string workDir) : workDir(std::move(workDir)), binary(NIGHTCONE_BINARY) {}
 
 E2eRun::~E2eRun() = default;
 
 E2eRun E2eRun::withTestAssets() {
     E2eRun run(makeTempDir());
-    writeShellAssets(run.workDir);
+    copyShellAssets(run.workDir);
     return run;
 }
 
@@ -139,8 +141,8 @@ E2eResult E2eRun::run(const std::vector<std::string>& args, int timeoutSeconds) 
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     result.exitStatus = statusOf(waitStatus);
-    result.out = readWhole(outPath);
-    result.err = readWhole(errPath);
+    result.out = readFile(outPath);
+    result.err = readFile(errPath);
     return result;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 // Runs the real game binary headless (dummy video and audio) in a working directory of the
 // test's choice, and collects what a player and a tester would see of it.
+
+// The build has generated the game's own assets. Tests that play with them fail without them:
+// a build that lost its assets must not pass by skipping.
+::testing::AssertionResult gameAssetsBuilt();
 
 struct E2eResult {
     int exitStatus = -1; // the process's exit status; 128 + signal when killed
@@ -19,7 +24,7 @@ class E2eRun {
     explicit E2eRun(std::string workDir);
     virtual ~E2eRun();
 
-    // A fresh temporary folder with the small test assets of the shell and the popups.
+    // A fresh temporary folder with a copy of the stand-ins of the shell and the popups.
     static E2eRun withTestAssets();
     // An empty temporary folder; the test lays out what it needs.
     static E2eRun inEmptyDir();

@@ -1,5 +1,7 @@
 #include "ingredient.h"
 
+#include "assetdir.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,13 +19,13 @@ TEST(Ingredient, OnlyDoubleConesHoldTwoScoops) {
 // File names carry the group and the position in the group; all extras share one picture.
 TEST(Ingredient, NormalBitmapsAreNamedByGroupAndPosition) {
     const std::string* normal = ingredientGetBitmaps(false);
-    EXPECT_EQ(normal[INGREDIENT_CONE_1], "assets/osd/ingredient_1_1.bmp");
-    EXPECT_EQ(normal[INGREDIENT_DOUBLE_CONE_2], "assets/osd/ingredient_1_4.bmp");
-    EXPECT_EQ(normal[INGREDIENT_SCOOP_3], "assets/osd/ingredient_2_3.bmp");
-    EXPECT_EQ(normal[INGREDIENT_TOPPING_A_2], "assets/osd/ingredient_3_2.bmp");
-    EXPECT_EQ(normal[INGREDIENT_TOPPING_B_4], "assets/osd/ingredient_4_4.bmp");
+    EXPECT_EQ(normal[INGREDIENT_CONE_1], ASSETS_DIR "osd/ingredient_1_1.bmp");
+    EXPECT_EQ(normal[INGREDIENT_DOUBLE_CONE_2], ASSETS_DIR "osd/ingredient_1_4.bmp");
+    EXPECT_EQ(normal[INGREDIENT_SCOOP_3], ASSETS_DIR "osd/ingredient_2_3.bmp");
+    EXPECT_EQ(normal[INGREDIENT_TOPPING_A_2], ASSETS_DIR "osd/ingredient_3_2.bmp");
+    EXPECT_EQ(normal[INGREDIENT_TOPPING_B_4], ASSETS_DIR "osd/ingredient_4_4.bmp");
     for (int extra = INGREDIENT_EXTRA_1; extra <= INGREDIENT_EXTRA_4; extra++)
-        EXPECT_EQ(normal[extra], "assets/osd/ingredient_5_1.bmp");
+        EXPECT_EQ(normal[extra], ASSETS_DIR "osd/ingredient_5_1.bmp");
     EXPECT_EQ(normal[INGREDIENT__COUNT], "");
     EXPECT_EQ(ingredientGetBitmaps(true)[INGREDIENT__COUNT], "");
 }
@@ -37,8 +39,8 @@ TEST(Ingredient, WideTableDiffersOnlyInToppingA) {
         else
             EXPECT_EQ(wide[i], normal[i]) << i;
     }
-    EXPECT_EQ(wide[INGREDIENT_TOPPING_A_1], "assets/osd/ingredient_3_1_large.bmp");
-    EXPECT_EQ(wide[INGREDIENT_TOPPING_A_4], "assets/osd/ingredient_3_4_large.bmp");
+    EXPECT_EQ(wide[INGREDIENT_TOPPING_A_1], ASSETS_DIR "osd/ingredient_3_1_large.bmp");
+    EXPECT_EQ(wide[INGREDIENT_TOPPING_A_4], ASSETS_DIR "osd/ingredient_3_4_large.bmp");
 }
 
 TEST(Ingredient, GroupsAreFourValuesEach) {

@@ -203,28 +203,29 @@ TEST_P(PopupTexts, FillsTitleLinesAndFooter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Popups, PopupTexts,
-    ::testing::Values(
-        TextCase{"PauseMenu",
-                 POPUP_TEXT_QUIT,
-                 "Game Paused",
-                 {"Return to Game", "Restart Level", "Exit Game"},
-                 "Use ARROWS and select with B"},
-        TextCase{"LevelCompleteThree",
-                 POPUP_TEXT_LEVEL_COMPLETE,
-                 "Survived!",
-                 {"", "Level  3 Complete!", "Exit Game"},
-                 "Press B to continue."},
-        TextCase{"LevelFailedIndexFour",
-                 POPUP_TEXT_LEVEL_FAILED,
-                 "Bad Luck!",
-                 {"You did not make enough", "bloody palms to complete level 5.", "Exit Game"},
-                 "Press B to retry."},
-        TextCase{"GameComplete",
-                 POPUP_TEXT_GAME_COMPLETE,
-                 "Congratulations!",
-                 {"You survived until dawn.", "GOD knows what will happen tomorrow ...", "Exit Game"},
-                 "Press B to continue."},
-        TextCase{"Credits", POPUP_TEXT_CREDITS, "", {"", "", ""}, ""}),
+    ::testing::Values(TextCase{"PauseMenu",
+                               POPUP_TEXT_QUIT,
+                               "Game Paused",
+                               {"Return to Game", "Restart Level", "Exit Game"},
+                               "Use ARROWS and select with B"},
+                      TextCase{"LevelCompleteThree",
+                               POPUP_TEXT_LEVEL_COMPLETE,
+                               "Survived!",
+                               {"", "Level  3 Complete!", "Exit Game"},
+                               "Press B to continue."},
+                      TextCase{"LevelFailedIndexFour",
+                               POPUP_TEXT_LEVEL_FAILED,
+                               "Bad Luck!",
+                               {"You did not make enough", "bloody palms to complete level 5.",
+                                "Exit Game"},
+                               "Press B to retry."},
+                      TextCase{"GameComplete",
+                               POPUP_TEXT_GAME_COMPLETE,
+                               "Congratulations!",
+                               {"You survived until dawn.",
+                                "GOD knows what will happen tomorrow ...", "Exit Game"},
+                               "Press B to continue."},
+                      TextCase{"Credits", POPUP_TEXT_CREDITS, "", {"", "", ""}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Drawing runs in a folder with flat stand-ins for the popup panel, the credits and the arrow.
@@ -232,12 +233,10 @@ class PopupShow : public ::testing::Test {
   protected:
     void SetUp() override {
         testFontInit();
-        writeShellAssets(dir);
-        ScopedWorkingDir inDir(dir);
+        ScopedWorkingDir inDir(shellAssetsDir());
         popup = std::make_unique<Popup>(testScreen(), 0, 0);
         SDL_FillRect(testScreen(), nullptr, 0);
     }
-    std::string dir = makeTempDir();
     std::unique_ptr<Popup> popup;
 };
 

@@ -19,19 +19,6 @@ struct HudArea {
 constexpr HudArea CLOCK_AREA{142, 188, 60, 26, {{62, 49, 40}, {220, 24, 24}}};
 constexpr HudArea MONEY_AREA{68, 213, 60, 27, {{240, 240, 240}, {255, 217, 4}}};
 
-// The world pictures and the counter front, once per test binary.
-void writeSceneStandIns() {
-    static bool written = false;
-    if (written)
-        return;
-    const std::string osd = standAssetsDir() + "/assets/osd/";
-    for (int world = 0; world < 4; world++)
-        writeFlatBmp(osd + "world" + std::to_string(world) + ".bmp", 248, 170,
-                     scenecolour::WORLDS[world]);
-    writeFlatBmp(osd + "lvl_base.bmp", 180, 56, scenecolour::COUNTER);
-    written = true;
-}
-
 // The pixels of the area that are not black.
 std::vector<bool> inkIn(SDL_Surface* surface, const HudArea& area) {
     std::vector<bool> ink;
@@ -64,7 +51,6 @@ Ingredients ingredientsOf(const Product* pProduct) {
 void SceneTest::SetUp() {
     StandSoundTest::SetUp();
     testFontInit();
-    writeSceneStandIns();
     wallclockPin(PINNED_CLOCK);
     wallclockSetFrame(0);
     engine = std::make_unique<Gameengine>(testScreen(), soundplayer.get());

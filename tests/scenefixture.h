@@ -14,12 +14,6 @@
 #include <string>
 #include <vector>
 
-// Stand-in colours of the scene's own pictures, written beside the stand's stand-ins.
-namespace scenecolour {
-const Rgb WORLDS[4] = {{40, 0, 120}, {80, 0, 120}, {120, 0, 120}, {160, 0, 120}};
-constexpr Rgb COUNTER{0, 160, 160};
-} // namespace scenecolour
-
 using Ingredients = std::vector<enIngredientType>;
 
 // The ingredients of a product; none for no product.

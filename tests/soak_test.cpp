@@ -40,21 +40,6 @@ SoakSize soakSize() {
     return size;
 }
 
-int countOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        count++;
-    return count;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Every level created is cleared before the next one: the lines run clear, create, clear,
 // create, ..., from the clear before the first game to the level the game was left in, each
 // with its "Done" line before the next begins.
@@ -97,10 +82,6 @@ std::string lastLines(const std::string& text, size_t count) {
 std::string fromFirstGame(const std::string& trace) {
     size_t at = trace.find(CLEAR_LEVEL);
     return at == std::string::npos ? "" : trace.substr(at);
-}
-
-bool gameAssetsBuilt() {
-    return fs::exists(std::string(NIGHTCONE_BUILD_DIR) + "/assets/osd/world0.bmp");
 }
 
 // Plays seeded random input against the real game, headless and fast, in the game's working
@@ -172,8 +153,7 @@ class SoakTest : public SceneTest {
 class Soak : public SoakTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Soak, RandomPlayGoesThroughEveryScreenAndEndsCleanly) {
-    if (!gameAssetsBuilt())
-        GTEST_SKIP() << "no generated assets";
+    ASSERT_TRUE(gameAssetsBuilt());
     const int level = GetParam();
     const SoakSize size = soakSize();
     Soakplay::Goals goals;
@@ -306,8 +286,7 @@ const Damage DAMAGES[] = {
 class SoakOnDamagedFiles : public SoakTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(SoakOnDamagedFiles, TheGameGoesOnAndEndsCleanly) {
-    if (!gameAssetsBuilt())
-        GTEST_SKIP() << "no generated assets";
+    ASSERT_TRUE(gameAssetsBuilt());
     E2eRun game = E2eRun::withGameAssets("0\n");
     GetParam().apply(game);
     Soakplay::Goals goals;

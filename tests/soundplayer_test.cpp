@@ -17,13 +17,6 @@ const char* const EFFECT_STEMS[SFX__COUNT] = {
     "sfx_served_wrong",        "sfx_take_order_shorter",
 };
 
-int countOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        count++;
-    return count;
-}
-
 // The sound player reads its files from ./assets/sfx, so each test runs in a folder of its
 // own, with the device open as the game opens it.
 class SoundplayerTest : public ::testing::Test {
@@ -142,7 +135,10 @@ TEST_F(SoundplayerTest, LevelFailedTunePlaysOnceAndThenTheMusicIsSilent) {
     ScopedWorkingDir inDir(dir);
     player->setMusic(MUSIC_FAILED, REPEAT_MUSIC_ONCE);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    SDL_Delay(1200);
+    // The 300 ms tune must have ended well within 1200 ms; no need to wait longer than it plays.
+    Uint32 deadline = SDL_GetTicks() + 1200;
+    while (Mix_PlayingMusic() && SDL_GetTicks() < deadline)
+        SDL_Delay(10);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 

@@ -1,47 +1,22 @@
 #pragma once
 
 #include <SDL/SDL.h>
-#include <ostream>
 #include <string>
 
-// Small stand-ins for the game's assets, laid out by tests in a folder of their own: the
-// shell's and the popups' pictures in flat colours, a font, and sounds of a chosen length.
+// What tests need of the stand-in assets the build writes (see standins.h), and of pictures.
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb& other) const { return r == other.r && g == other.g && b == other.b; }
-};
+#include "standins.h"
 
-// Lets test failures show a colour as (r, g, b).
-void PrintTo(const Rgb& colour, std::ostream* out);
+// A folder of stand-ins the build wrote ("shell" or "stand"), holding assets/; read only.
+// Fails the test when the build has not written them.
+std::string standInFolder(const std::string& name);
 
-// Every component fits a 5-6-5 pixel exactly, so a screenshot file shows it unchanged.
-namespace testcolour {
-constexpr Rgb BLACK{0, 0, 0};
-constexpr Rgb INTRO{16, 16, 80};
-constexpr Rgb PLAY_BUTTON{200, 200, 0};
-constexpr Rgb QUIT_BUTTON{200, 0, 0};
-constexpr Rgb WORLD{0, 80, 0};
-constexpr Rgb POPUP{32, 32, 32};
-constexpr Rgb CREDITS{88, 0, 88};
-constexpr Rgb ARROW{248, 248, 248};
-} // namespace testcolour
+// The folder holding the shell's and the popups' stand-ins in assets/, written by the build;
+// read only. A missing folder fails the test.
+const std::string& shellAssetsDir();
 
-// Writes a flat w x h BMP of one colour, creating its folder.
-void writeFlatBmp(const std::string& path, int w, int h, Rgb colour);
-
-// The shell's and the popups' pictures under dir/assets, in the testcolour colours, and the
-// font; no sounds.
-void writeShellAssets(const std::string& dir);
-
-// dir/assets/font/shlop.ttf, copied from a system font.
-void copyTestFont(const std::string& dir);
-
-// A mono 16-bit 22050 Hz tone of the given length.
-void writeToneWav(const std::string& path, int milliseconds);
-
-// A silent MP3 of about the given length.
-void writeSilentMp3(const std::string& path, int milliseconds);
+// Copies the shell's stand-ins into dir/assets, for a test that changes them.
+void copyShellAssets(const std::string& dir);
 
 // Opens the test font once for the whole test binary.
 void testFontInit();

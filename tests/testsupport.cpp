@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -30,7 +32,9 @@ class SdlEnvironment : public ::testing::Environment {
 const auto* registered = ::testing::AddGlobalTestEnvironment(new SdlEnvironment);
 } // namespace
 
-SDL_Surface* testScreen() { return screen; }
+SDL_Surface* testScreen() {
+    return screen;
+}
 
 std::string makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "nightcone-XXXXXX").string();
@@ -39,14 +43,6 @@ std::string makeTempDir() {
     std::string dir = mkdtemp(buffer.data());
     tempDirs.push_back(dir);
     return dir;
-}
-
-std::string writeSolidBmp(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
-    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xff0000, 0xff00, 0xff, 0);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
-    SDL_SaveBMP(s, path.c_str());
-    SDL_FreeSurface(s);
-    return path;
 }
 
 void readPixel(SDL_Surface* surface, int x, int y, Uint8* r, Uint8* g, Uint8* b) {
@@ -65,4 +61,24 @@ void readPixel(SDL_Surface* surface, int x, int y, Uint8* r, Uint8* g, Uint8* b)
     }
     SDL_UnlockSurface(surface);
     SDL_GetRGB(value, surface->format, r, g, b);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int countOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        count++;
+    return count;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }

@@ -1,6 +1,7 @@
 // The web page in a real browser: Debian's Chromium, headless, loads the page from a server on
-// 127.0.0.1, starts the game with a click and plays it with keys and the mouse. The pictures are
-// held against the desktop game's own screenshots.
+// 127.0.0.1, starts the game with a click and plays it with keys, the mouse, a phone's touch
+// screen and a gamepad, installed and offline. The pictures are held against the desktop game's
+// own screenshots.
 //
 // Needs the web build (build-web/, or NIGHTCONE_WEB_DIR) and the desktop game (build/nightcone,
 // or NIGHTCONE_BINARY); scripts/test-web builds both and runs this.
@@ -36,26 +37,26 @@ let server;
 let browser;
 let nativeIntro;
 let nativeLevel0;
+let nativePause;
 
-// The desktop game's screens, drawn headless: the intro still, and level 0 two frames after the
-// action key started it from the intro.
+// The desktop game's screens, drawn headless: the intro still, level 0 two frames after the
+// action key started it from the intro, and its pause menu two frames after the back key.
 function nativeScreens() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-native-'));
   try {
     const script = path.join(folder, 'start.txt');
-    fs.writeFileSync(script, '1 key lctrl\n');
+    fs.writeFileSync(script, '1 key lctrl\n4 key escape\n');
     execFileSync(nativeBinary, [
-      '--fast', '--clock', '1000', '--frames', '4', '--script', script,
+      '--fast', '--clock', '1000', '--frames', '7', '--script', script,
       '--screenshot', `0:${folder}/intro.bmp`, '--screenshot', `3:${folder}/level0.bmp`,
+      '--screenshot', `6:${folder}/pause.bmp`,
     ], {
       cwd: path.dirname(nativeBinary),
       env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
       stdio: ['ignore', 'ignore', 'inherit'],
     });
-    return {
-      intro: readBmp(fs.readFileSync(path.join(folder, 'intro.bmp'))),
-      level0: readBmp(fs.readFileSync(path.join(folder, 'level0.bmp'))),
-    };
+    const screen = (name) => readBmp(fs.readFileSync(path.join(folder, `${name}.bmp`)));
+    return { intro: screen('intro'), level0: screen('level0'), pause: screen('pause') };
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
@@ -63,7 +64,9 @@ function nativeScreens() {
 
 before(async () => {
   fs.mkdirSync(outputDir, { recursive: true });
-  ({ intro: nativeIntro, level0: nativeLevel0 } = nativeScreens());
+  ({ intro: nativeIntro, level0: nativeLevel0, pause: nativePause } = nativeScreens());
+  // The pause menu must stand out from the level behind it, or finding it would prove nothing.
+  assert.ok(countDifferences(nativePause, nativeLevel0) > MOSTLY, 'the pause menu covers the level');
   server = await serveFolder(webDir);
   browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS });
 });
@@ -73,9 +76,14 @@ after(async () => {
   await server?.close();
 });
 
+const DESKTOP = { viewport: { width: 1024, height: 768 } };
+
 // A fresh page with every console line and page error recorded, ready for its "click to play".
-async function openGame() {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+// The page comes from the test's server unless another address is given; a script given runs in
+// the page before any of its own.
+async function openGame({ context: contextOptions = DESKTOP, initScript, url = server.url } = {}) {
+  const context = await browser.newContext(contextOptions);
+  if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const lines = [];
   const errors = [];
@@ -84,9 +92,13 @@ async function openGame() {
     if (message.type() === 'error') errors.push(message.text());
   });
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${server.url}/index.html`);
-  await page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
+  await page.goto(`${url}/index.html`);
+  await waitForStart(page);
   return { page, lines, errors };
+}
+
+function waitForStart(page) {
+  return page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
 }
 
 async function readScreen(page) {
@@ -117,19 +129,23 @@ async function waitForScreen(page, expected, allowed, timeout, name) {
               `game's (the page's screen is written to ${outputDir})`);
 }
 
-async function waitForLine(lines, wanted, timeout) {
+async function waitForLine(lines, wanted, timeout, count = 1) {
   const deadline = Date.now() + timeout;
-  while (!lines.some((line) => line.includes(wanted))) {
-    if (Date.now() > deadline) assert.fail(`no console line "${wanted}"`);
+  while (lines.filter((line) => line.includes(wanted)).length < count) {
+    if (Date.now() > deadline) assert.fail(`no console line "${wanted}" (wanted ${count})`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
+}
+
+function waitFrames(page, frames = 4) {
+  return page.waitForTimeout(frames * FRAME_MILLISECONDS);
 }
 
 // One key a few frames apart, so that no two keys fall into the same frame.
 async function pressKeys(page, ...keys) {
   for (const key of keys) {
     await page.keyboard.press(key);
-    await page.waitForTimeout(4 * FRAME_MILLISECONDS);
+    await waitFrames(page);
   }
 }
 
@@ -210,9 +226,9 @@ test("the player's action on a customer prints its trace line to the console", a
   const box = await page.locator('#screen').boundingBox();
   const scale = box.width / SCREEN_WIDTH;
   await page.mouse.move(box.x + 60 * scale, box.y + 120 * scale);
-  await page.waitForTimeout(4 * FRAME_MILLISECONDS);
+  await waitFrames(page);
   await page.mouse.down();
-  await page.waitForTimeout(4 * FRAME_MILLISECONDS);
+  await waitFrames(page);
   await page.mouse.up();
   await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-by-mouse');
 
@@ -221,6 +237,287 @@ test("the player's action on a customer prints its trace line to the console", a
   await waitForLine(lines, 'now spawning a new customer...', 10000);
   await pressKeys(page, 'ArrowUp', 'ArrowUp', 'ControlLeft');
   await waitForLine(lines, 'selected actor is a customer...', 2000);
+
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+// The page's place of a game pixel: the middle of the square that shows it.
+async function pagePoint(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  const scale = box.width / SCREEN_WIDTH;
+  return { x: box.x + (x + 0.5) * scale, y: box.y + (y + 0.5) * scale };
+}
+
+async function tapGame(page, x, y) {
+  const point = await pagePoint(page, x, y);
+  await page.touchscreen.tap(point.x, point.y);
+  await waitFrames(page);
+}
+
+// Fingers put down one by one at game pixels and held, as the phone reports them; slideTo()
+// moves the first finger to another game pixel, lift() takes them all off at once.
+async function putFingersDown(page, ...gamePoints) {
+  const cdp = await page.context().newCDPSession(page);
+  const touchPoints = [];
+  for (const [x, y] of gamePoints) {
+    touchPoints.push({ ...(await pagePoint(page, x, y)), id: touchPoints.length + 1 });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
+    await waitFrames(page);
+  }
+  return {
+    slideTo: async (x, y) => {
+      touchPoints[0] = { ...(await pagePoint(page, x, y)), id: 1 };
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints });
+      await waitFrames(page);
+    },
+    lift: async () => {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await waitFrames(page);
+    },
+  };
+}
+
+const PLAY = [60, 120];
+const QUIT = [60, 150];
+const CONE_MACHINE = [44, 136];
+const SELECTOR_LEFT_ARM = [137, 145];
+const RETURN_TO_GAME = [120, 85];
+const BESIDE_THE_MENU = [30, 200];
+
+const PHONES = [
+  { name: 'portrait', viewport: { width: 390, height: 844 }, devicePixels: 3, fills: 'width' },
+  { name: 'landscape', viewport: { width: 844, height: 390 }, devicePixels: 4, fills: 'height' },
+];
+
+for (const phone of PHONES) {
+  test(`a phone held ${phone.name} shows the game large and sharp and plays it by touch`, async () => {
+    const { page, lines, errors } = await openGame({
+      context: { viewport: phone.viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+    });
+    const layout = await page.evaluate(() => {
+      const screen = document.getElementById('screen').getBoundingClientRect();
+      const back = document.getElementById('back').getBoundingClientRect();
+      return {
+        ratio: devicePixelRatio, screen: screen.toJSON(), back: back.toJSON(),
+        innerWidth, innerHeight,
+        scrollWidth: document.documentElement.scrollWidth,
+        scrollHeight: document.documentElement.scrollHeight,
+        controls: document.getElementById('controls').textContent,
+        start: document.getElementById('start').innerText,
+      };
+    });
+    // Each game pixel a square of whole device pixels, as many as fit the phone.
+    const { screen, back, ratio } = layout;
+    assert.equal(ratio, 3);
+    assert.ok(Math.abs(screen.width * ratio - phone.devicePixels * SCREEN_WIDTH) < 0.5,
+              `screen ${screen.width}x${screen.height} CSS pixels`);
+    assert.ok(Math.abs(screen.height * ratio - phone.devicePixels * SCREEN_HEIGHT) < 0.5);
+    const larger = phone.devicePixels + 1;
+    assert.ok((larger * SCREEN_WIDTH) / ratio > layout.innerWidth ||
+              (larger * SCREEN_HEIGHT) / ratio > layout.innerHeight, 'no larger screen would fit');
+    if (phone.fills === 'width') assert.ok(screen.width >= 0.75 * layout.innerWidth);
+    else assert.ok(screen.height >= 0.75 * layout.innerHeight);
+    // All of it on the phone, with nothing to scroll sideways (nor, held sideways, at all).
+    assert.ok(screen.left >= 0 && screen.top >= 0 && screen.right <= layout.innerWidth &&
+              screen.bottom <= layout.innerHeight, JSON.stringify(screen));
+    assert.ok(layout.scrollWidth <= layout.innerWidth, `page ${layout.scrollWidth} wide`);
+    if (phone.fills === 'height') assert.ok(layout.scrollHeight <= layout.innerHeight);
+    // A Back button for a thumb, off the game's screen, and the controls tell how to touch.
+    assert.ok(back.width >= 44 && back.height >= 44, `Back is ${back.width}x${back.height}`);
+    assert.ok(back.right <= screen.left || back.left >= screen.right ||
+              back.bottom <= screen.top || back.top >= screen.bottom, 'Back lies off the screen');
+    assert.match(layout.controls, /\btap\b/);
+    assert.match(layout.controls, /Back button/);
+    assert.match(layout.start, /tap to play/i);
+
+    await page.tap('#start');
+    await waitForScreen(page, nativeIntro, 0, 30000, `intro-${phone.name}`);
+
+    // The game's first touch presses where the finger is: on QUIT it highlights QUIT. Slid onto
+    // PLAY it highlights PLAY, and the level starts when the finger lifts.
+    const finger = await putFingersDown(page, QUIT);
+    assert.ok(countDifferences(await readScreen(page), nativeIntro) > 0, 'the finger is on QUIT');
+    await finger.slideTo(...PLAY);
+    await waitFrames(page, 4);
+    assert.equal(countDifferences(await readScreen(page), nativeIntro), 0, 'pressed, not started');
+    await finger.lift();
+    await waitForScreen(page, nativeLevel0, MOSTLY, 5000, `level0-${phone.name}`);
+
+    // Back pauses the shift. Only the first finger plays: a second one on "Return to Game",
+    // lifted with the first, leaves the game paused; a tap there returns to it.
+    await page.tap('#back');
+    await waitForScreen(page, nativePause, MOSTLY, 5000, `pause-${phone.name}`);
+    await (await putFingersDown(page, BESIDE_THE_MENU, RETURN_TO_GAME)).lift();
+    await waitForScreen(page, nativePause, MOSTLY, 1000, `still-paused-${phone.name}`);
+    await tapGame(page, ...RETURN_TO_GAME);
+    await waitForScreen(page, nativeLevel0, MOSTLY, 5000, `resumed-${phone.name}`);
+    await page.screenshot({ path: path.join(outputDir, `phone-${phone.name}.png`) });
+
+    // The cone machine opens the selector, Back leaves it, and an arm picks the cone.
+    await tapGame(page, ...CONE_MACHINE);
+    await waitForLine(lines, 'we are baking a cone...', 2000);
+    await page.tap('#back');
+    await waitForLine(lines, 'We pressed backup on the selector', 2000);
+    await tapGame(page, ...CONE_MACHINE);
+    await waitForLine(lines, 'we are baking a cone...', 2000, 2);
+    await tapGame(page, ...SELECTOR_LEFT_ARM);
+    await waitForLine(lines, 'giving product to machine...', 2000);
+
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+}
+
+// In place of the browser's gamepads: one pad in the standard mapping, which the test holds and
+// lets go of through window.testPad.
+function fakePad() {
+  const pad = {
+    id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+    timestamp: 0, axes: [0, 0, 0, 0],
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+  };
+  window.testPad = pad;
+  Object.defineProperty(navigator, 'getGamepads', { value: () => [pad, null, null, null] });
+}
+
+const PAD = { south: 0, east: 1, leftShoulder: 4, rightShoulder: 5, start: 9, up: 12, down: 13 };
+
+async function padButton(page, button) {
+  for (const pressed of [true, false]) {
+    await page.evaluate(([index, down]) => {
+      testPad.buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 };
+    }, [button, pressed]);
+    await waitFrames(page);
+  }
+}
+
+async function padStick(page, x, y, frames = 4) {
+  await page.evaluate(([right, down]) => {
+    testPad.axes[0] = right;
+    testPad.axes[1] = down;
+  }, [x, y]);
+  await waitFrames(page, frames);
+}
+
+test('a gamepad plays the intro and a level, its stick one step a push past the dead zone', async () => {
+  const { page, lines, errors } = await openGame({ initScript: fakePad });
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-pad');
+
+  // A stick drifting at rest, short of half its travel, moves nothing.
+  await padStick(page, 0.3, 0.45, 8);
+  assert.equal(countDifferences(await readScreen(page), nativeIntro), 0, 'the drift moved the menu');
+  await padButton(page, PAD.down);
+  assert.ok(countDifferences(await readScreen(page), nativeIntro) > 0, 'down highlights QUIT');
+  await padButton(page, PAD.up);
+  await waitForScreen(page, nativeIntro, 0, 2000, 'intro-pad-again');
+  await padButton(page, PAD.south);
+  await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-pad');
+
+  // East pauses the shift and Start goes back to it.
+  await padButton(page, PAD.east);
+  await waitForScreen(page, nativePause, MOSTLY, 5000, 'pause-pad');
+  await padButton(page, PAD.start);
+  await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'resumed-pad');
+
+  // The shoulders turn the volume down and up again.
+  const musicVolume = () => page.evaluate(() => SDL.music.volume);
+  const volume = await musicVolume();
+  await padButton(page, PAD.leftShoulder);
+  assert.ok((await musicVolume()) < volume, 'the left shoulder turns the volume down');
+  await padButton(page, PAD.rightShoulder);
+  assert.equal(await musicVolume(), volume);
+
+  // Held down for half a second, the stick moves the pause menu's cursor one row, from "Return
+  // to Game" to "Restart Level", which the south button confirms: the level starts anew. Two
+  // rows would have left the game, none resumed it, neither creating the level again.
+  await padButton(page, PAD.start);
+  await waitForScreen(page, nativePause, MOSTLY, 5000, 'pause-pad-again');
+  await padStick(page, 0.1, 0.9, 12);
+  await padStick(page, 0.3, 0.45);
+  await padButton(page, PAD.south);
+  await waitForLine(lines, 'GAME ENGINE: CREATE LEVEL - Done', 5000, 2);
+
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+// A copy of the built page on a server of its own, which the test can take away and bring back
+// with a new build.
+async function servePageCopy() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-web-'));
+  fs.cpSync(webDir, folder, {
+    recursive: true,
+    filter: (source) => !['CMakeFiles', 'test-output'].includes(path.basename(source)),
+  });
+  return { folder, server: await serveFolder(folder) };
+}
+
+async function waitForStores(page, wanted) {
+  const deadline = Date.now() + 30000;
+  let stores;
+  do {
+    stores = await page.evaluate(() => caches.keys());
+    if (stores.length === 1 && stores[0] === wanted) return;
+    await page.waitForTimeout(100);
+  } while (Date.now() < deadline);
+  assert.fail(`the page keeps the stores ${JSON.stringify(stores)}, not only ${wanted}`);
+}
+
+test('installed once, the page plays offline and takes a new build when one is served', async (t) => {
+  const copy = await servePageCopy();
+  t.after(async () => {
+    await copy.server.close();
+    fs.rmSync(copy.folder, { recursive: true, force: true });
+  });
+  const { page, errors } = await openGame({ url: copy.server.url });
+
+  // The manifest installs the game fullscreen and sideways, with the generated icons.
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    return (await fetch(link.href)).json();
+  });
+  assert.equal(manifest.name, 'Nightcone');
+  assert.equal(manifest.display, 'fullscreen');
+  assert.equal(manifest.orientation, 'landscape');
+  assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['32x32', '192x192', '512x512']);
+  for (const icon of manifest.icons) {
+    const size = await page.evaluate(async (source) => {
+      const image = new Image();
+      image.src = source;
+      await image.decode();
+      return `${image.naturalWidth}x${image.naturalHeight}`;
+    }, icon.src);
+    assert.equal(size, icon.sizes, icon.src);
+  }
+  await page.evaluate(() => navigator.serviceWorker.ready);
+
+  // No network and no server: the page, the game and its data all come from the store.
+  const { port } = new URL(copy.server.url);
+  await page.context().setOffline(true);
+  await copy.server.close();
+  await page.reload();
+  await waitForStart(page);
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-offline');
+
+  // A new build: its page reads differently and its worker names another store. The next visit
+  // still plays the build it has, while the new one is fetched; the visit after shows the new.
+  const file = (name) => path.join(copy.folder, name);
+  fs.writeFileSync(file('index.html'), fs.readFileSync(file('index.html'), 'utf8')
+    .replace('<title>Nightcone</title>', '<title>Nightcone, new build</title>'));
+  fs.writeFileSync(file('serviceworker.js'), fs.readFileSync(file('serviceworker.js'), 'utf8')
+    .replace(/'nightcone-[0-9a-f]+'/, "'nightcone-newbuild'"));
+  const newServer = await serveFolder(copy.folder, Number(port));
+  t.after(() => newServer.close());
+  await page.context().setOffline(false);
+  await page.reload();
+  assert.equal(await page.title(), 'Nightcone');
+  await waitForStores(page, 'nightcone-newbuild');
+  await page.reload();
+  assert.equal(await page.title(), 'Nightcone, new build');
+  await waitForStart(page);
 
   assert.deepEqual(errors, []);
   await page.context().close();

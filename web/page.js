@@ -1,30 +1,47 @@
 // The page around the game: the "click to play" start (browsers play sound only after one), the
-// screen scaled by whole numbers, fullscreen, and the keyboard kept on the game.
+// screen scaled by whole device pixels, the Back button for fingers, fullscreen, the keyboard kept
+// on the game, and the service worker that lets the page play offline.
 (function() {
   'use strict';
 
   var SCREEN_WIDTH = 320;
   var SCREEN_HEIGHT = 240;
-  var PAGE_MARGIN = 24;
+  // Sideways on a phone the controls fold away: the screen needs the whole height.
+  var SHORT_SCREEN = '(max-height: 500px)';
+  var PRESS = window.matchMedia('(pointer: coarse)').matches ? 'Tap' : 'Click';
 
+  var main = document.querySelector('main');
   var canvas = document.getElementById('screen');
   var stage = document.getElementById('stage');
   var start = document.getElementById('start');
+  var side = document.getElementById('side');
+  var back = document.getElementById('back');
   var fullscreen = document.getElementById('fullscreen');
-  var nav = document.querySelector('nav');
   var controls = document.getElementById('controls');
   var onStart = startGame;
 
-  // The largest whole number of screen pixels per game pixel that fits the room left for it.
+  // The room the page leaves the screen: the window less the page's margins and the buttons and
+  // controls, which stand below the screen or, on a phone held sideways, beside it.
+  function roomForScreen() {
+    if (document.fullscreenElement === stage) return {width: innerWidth, height: innerHeight};
+    var page = getComputedStyle(main);
+    var width = innerWidth - parseFloat(page.paddingLeft) - parseFloat(page.paddingRight);
+    var height = innerHeight - parseFloat(page.paddingTop) - parseFloat(page.paddingBottom);
+    if (page.flexDirection === 'row')
+      width -= parseFloat(page.columnGap) + parseFloat(getComputedStyle(side).minWidth);
+    else
+      height -= parseFloat(page.rowGap) + side.offsetHeight;
+    return {width: width, height: height};
+  }
+
+  // The largest whole number of device pixels per game pixel that fits the room: as large as
+  // the screen can be while every game pixel stays a sharp square.
   function fitScreen() {
-    var width = window.innerWidth;
-    var height = window.innerHeight;
-    if (document.fullscreenElement !== stage) {
-      width -= 2 * PAGE_MARGIN;
-      height -= 2 * PAGE_MARGIN + nav.offsetHeight + controls.offsetHeight;
-    }
-    var scale = Math.max(1, Math.floor(Math.min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT)));
-    stage.style.setProperty('--scale', scale);
+    var room = roomForScreen();
+    var ratio = window.devicePixelRatio || 1;
+    var devicePixels = Math.max(1, Math.floor(Math.min(room.width * ratio / SCREEN_WIDTH,
+                                                       room.height * ratio / SCREEN_HEIGHT)));
+    stage.style.setProperty('--scale', devicePixels / ratio);
   }
 
   function keepKeysOnGame() {
@@ -49,23 +66,39 @@
     window.location.reload();
   }
 
+  // Once the game's files are all here, the service worker keeps them for offline play; asked
+  // earlier, it would download them a second time while the page still loads.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('serviceworker.js').catch(function(error) {
+      console.warn('The page will not play offline: ' + error);
+    });
+  }
+
   window.Module = {
     canvas: canvas,
     onGameReady: function() {
-      offer('Click to play', startGame);
+      offer(PRESS + ' to play', startGame);
+      keepForOffline();
     },
     // Confirming the credits ends the game, as on the desktop.
     onExit: function() {
-      offer('Night over \u2013 click to play again', reload);
+      offer('Night over \u2013 ' + PRESS.toLowerCase() + ' to play again', reload);
     },
     onAbort: function() {
-      offer('The game stopped \u2013 click to reload', reload);
+      offer('The game stopped \u2013 ' + PRESS.toLowerCase() + ' to reload', reload);
     },
   };
 
   start.addEventListener('click', function() {
     onStart();
   });
+  back.addEventListener('click', function() {
+    gameKeys.tap('back');
+    keepKeysOnGame();
+  });
+  // Phones that cannot show a page fullscreen (as Safari on the iPhone) get no such button.
+  fullscreen.hidden = !document.fullscreenEnabled;
   fullscreen.addEventListener('click', function() {
     if (document.fullscreenElement)
       document.exitFullscreen();
@@ -77,6 +110,8 @@
   document.addEventListener('mousedown', function(event) {
     if (event.target !== start && event.target !== fullscreen) keepKeysOnGame();
   });
+  if (window.matchMedia(SHORT_SCREEN).matches) controls.open = false;
+  controls.addEventListener('toggle', fitScreen);
   window.addEventListener('resize', fitScreen);
   document.addEventListener('fullscreenchange', fitScreen);
   fitScreen();

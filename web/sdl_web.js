@@ -43,6 +43,16 @@ mergeInto(LibraryManager.library, {
     return previous;
   },
 
+  // The page reads the gamepads itself and hands the game their presses as keys (web/pad.js).
+  // Were the browser's SDL to open a pad as well, the game's own pad support would see every
+  // press a second time.
+  SDL_NumJoysticks: function() {
+    return 0;
+  },
+  SDL_JoystickOpen: function(deviceIndex) {
+    return 0;
+  },
+
   // The game plays every effect to its end, so the time limit is not needed.
   Mix_PlayChannelTimed__deps: ['Mix_PlayChannel', '$SDL'],
   Mix_PlayChannelTimed: function(channel, chunk, loops, ticks) {

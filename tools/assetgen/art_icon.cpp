@@ -1,5 +1,6 @@
 // The desktop icon: the game's own ice cream on a tile of night sky, painted once at 32 pixels
-// and enlarged whole-pixel for the bigger sizes, so it stays pixel art like the game.
+// and enlarged whole-pixel for the bigger sizes, so it stays pixel art like the game. The web
+// page's manifest takes the 192 and 512 pixel ones, the sizes browsers install apps with.
 #include "art.h"
 #include "generators.h"
 #include "imagefile.h"
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr int ICON_SIZE = 32;
-const int ICON_FACTORS[] = {1, 2, 4};
+const int ICON_FACTORS[] = {1, 2, 4, 6, 16};
 
 // A dark rounded tile with a crescent moon and a few stars.
 void nightTile(Canvas& c) {

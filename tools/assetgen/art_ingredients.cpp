@@ -94,7 +94,7 @@ Canvas scoopIcon(int flavour) {
     c.ball(6, 4.8, 5, 4, f.base, f.shade, f.light);
     // the soft frill where the scoop meets the cone
     for (int x = 1; x < 11; ++x)
-        c.set(x, 8 + (x % 3 == 1 ? 0 : -1) + (x % 3 == 0 ? 0 : 0), f.shade);
+        c.set(x, 8 + (x % 3 == 1 ? 0 : -1), f.shade);
     if (f.chip != KEY) {
         c.set(3, 4, f.chip);
         c.set(7, 3, f.chip);

@@ -72,8 +72,7 @@ Canvas selector(int lit) {
             continue; // the plate sits where the down arrow would
         for (int k = 0; k < 3; ++k)
             for (int s = -k; s <= k; ++s)
-                c.set(x + dx * k + dy * s * 0 + (dy != 0 ? s : 0), y + dy * k + (dx != 0 ? s : 0),
-                      ink);
+                c.set(x + dx * k + (dy != 0 ? s : 0), y + dy * k + (dx != 0 ? s : 0), ink);
     }
     return c;
 }

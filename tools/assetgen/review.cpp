@@ -1,121 +1,74 @@
-// Review pictures: every image at 2x with its name, and mock game scenes put together from
-// the pictures at the places the game draws them, on a 16-bit screen like the handheld's.
+// Review pictures: every image at 2x with its name, and mock game scenes put together by the
+// game's own drawing code (sprites and their anchors, product layouts, the HUD, floating text,
+// popups and the font) from the pictures just painted, on a 16-bit screen like the handheld's.
 #include "art.h"
 #include "generators.h"
 #include "imagefile.h"
 #include "lettering.h"
 
+#include "assetdir.h"
+#include "draw.h"
+#include "floattext.h"
+#include "gametypes.h"
+#include "hud.h"
+#include "popup.h"
+#include "product.h"
+#include "shapes.h"
+#include "sprite.h"
+
 #include <SDL/SDL_ttf.h>
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 namespace {
-
-enum Anchor { TOP_LEFT, CENTER, MIDDLE_LEFT, BOTTOM_CENTER };
 
 struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-class Scene {
-  public:
-    explicit Scene(const Pictures& pictures)
-        : pictures(pictures),
-          screen(SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xF800, 0x07E0, 0x001F, 0)),
-          font(TTF_OpenFont(GAME_FONT_SOURCE, 20)) {}
-    ~Scene() {
-        if (font)
-            TTF_CloseFont(font);
-    }
+// A picture of the game's assets folder, loaded and anchored as the game's sprites are.
+void draw(SDL_Surface* screen, const std::string& name, SpriteAlign anchor, int x, int y) {
+    Sprite sprite(ASSETS_DIR "osd/" + name + ".bmp", anchor, x, y);
+    sprite.draw(screen);
+}
 
-    void draw(const std::string& name, Anchor anchor, int x, int y) {
-        SDL_Surface* image = surface("osd/" + name + ".bmp");
-        int left = x, top = y;
-        if (anchor == CENTER || anchor == BOTTOM_CENTER)
-            left = x - image->w / 2;
-        if (anchor == CENTER || anchor == MIDDLE_LEFT)
-            top = y - image->h / 2;
-        if (anchor == BOTTOM_CENTER)
-            top = y - image->h;
-        SDL_Rect to = {Sint16(left), Sint16(top), 0, 0};
-        SDL_BlitSurface(image, nullptr, screen.get(), &to);
-    }
-    void background(const std::string& path) {
-        SDL_BlitSurface(surface(path), nullptr, screen.get(), nullptr);
-    }
-    void text(const char* line, int x, int y, Uint8 r, Uint8 g, Uint8 b) {
-        SDL_Color colour = {r, g, b, 0};
-        SurfacePtr rendered(font ? TTF_RenderText_Blended(font, line, colour) : nullptr);
-        if (!rendered)
-            return;
-        SDL_Rect to = {Sint16(x), Sint16(y), 0, 0};
-        SDL_BlitSurface(rendered.get(), nullptr, screen.get(), &to);
-    }
+Product productOf(const std::vector<int>& ingredients) {
+    Product product;
+    for (int ingredient : ingredients)
+        product.AddIngredient(static_cast<enIngredientType>(ingredient));
+    return product;
+}
 
-    // The game's product layout: stacked upward from (x, y), the two scoops of a double
-    // cone side by side, everything after them in the wide bitmaps.
-    void product(const std::vector<int>& ingredients, int x, int y) {
-        static const int height[17] = {12, 12, 12, 4, 5, 5, 5, 5, 5, 5, 5, 5, 2, 2, 2, 2, 0};
-        int pending = 0, dy = 0;
-        bool wide = false;
-        for (int d : ingredients) {
-            int offset = 0;
-            if (d == 2 || d == 3)
-                pending = 1;
-            else if (pending == 1 && d >= 4 && d <= 7) {
-                pending = 2;
-                offset = -6;
-            } else if (pending == 2 && d >= 4 && d <= 7) {
-                pending = 0;
-                wide = true;
-                offset = 6;
-            }
-            draw(ingredientName(d, wide), BOTTOM_CENTER, x + offset, y + dy);
-            if (pending != 2)
-                dy -= height[d];
-        }
-    }
-    void order(const std::vector<int>& ingredients, int x, int y) {
-        int x0 = x - 13 * int(ingredients.size()) / 2;
-        for (std::size_t k = 0; k < ingredients.size(); ++k)
-            draw(ingredientName(ingredients[k], false), MIDDLE_LEFT, x0 + 13 * int(k), y);
-    }
+// A product stacked upward from (x, y), as in a machine or the seller's hands.
+void drawProduct(SDL_Surface* screen, const std::vector<int>& ingredients, int x, int y) {
+    Shapes shapes(SPRITE_ALIGN_BOTTOM_CENTER, true);
+    productOf(ingredients).SetShapes(shapes.data(), x, y);
+    shapes.draw(screen);
+}
 
-    bool save(const std::string& path) { return saveSurfacePng(screen.get(), path); }
+// An order as the row of icons in a speech bubble, centred on (x, y).
+void drawOrder(SDL_Surface* screen, const std::vector<int>& ingredients, int x, int y) {
+    Shapes shapes(SPRITE_ALIGN_MIDDLE_LEFT, true);
+    productOf(ingredients).SetOrderShapes(shapes.data(), x, y);
+    shapes.draw(screen);
+}
 
-  private:
-    static std::string ingredientName(int d, bool wide) {
-        int group = d / 4 + 1, item = d % 4 + 1;
-        if (group == 5)
-            item = 1;
-        std::string name = "ingredient_" + std::to_string(group) + "_" + std::to_string(item);
-        return wide && group == 3 ? name + "_large" : name;
-    }
-    SDL_Surface* surface(const std::string& path) {
-        auto found = cache.find(path);
-        if (found != cache.end())
-            return found->second.get();
-        SDL_Surface* image = canvasSurface(pictureNamed(pictures, path));
-        SDL_SetColorKey(image, SDL_SRCCOLORKEY, SDL_MapRGB(image->format, 255, 0, 255));
-        cache[path].reset(image);
-        return image;
-    }
-
-    const Pictures& pictures;
-    SurfacePtr screen;
-    TTF_Font* font;
-    std::map<std::string, SurfacePtr> cache;
-};
+void drawBackground(SDL_Surface* screen, const std::string& path) {
+    SurfacePtr picture(load_image(ASSETS_DIR + path));
+    if (picture)
+        drawSprite(picture.get(), screen, 0, 0, 0, 0, picture->w, picture->h);
+}
 
 // A running level: four customers in their three moods with orders, every machine at work,
 // the seller holding a double cone, the counter, the HUD and, when asked, the open selector.
-void composeLevel(Scene& scene, int world, bool selectorOpen) {
-    scene.background("bg/world1_0.bmp");
-    scene.draw("world" + std::to_string(world), TOP_LEFT, 36, 14);
+void composeLevel(SDL_Surface* screen, int world, bool selectorOpen) {
+    drawBackground(screen, "bg/world1_0.bmp");
+    draw(screen, "world" + std::to_string(world), SPRITE_ALIGN_TOP_LEFT, 36, 14);
 
     struct Guest {
         int x, look;
@@ -131,12 +84,13 @@ void composeLevel(Scene& scene, int world, bool selectorOpen) {
         {237, 1 + (world + 3) % 5, "happy", "right", 22, {3, 4, 7, 11}},
     };
     for (const Guest& g : guests) {
+        std::string look = "customer" + std::to_string(g.look);
         if (g.x == 180)
-            scene.draw("customer" + std::to_string(g.look) + "_highlight", BOTTOM_CENTER, g.x, 82);
-        scene.draw("customer" + std::to_string(g.look) + "_" + g.mood, BOTTOM_CENTER, g.x, 82);
-        scene.draw(std::string("speech_bubble_") + g.bubble + "_1", BOTTOM_CENTER, g.x + g.offset,
-                   42);
-        scene.order(g.order, g.x + g.offset, 26);
+            draw(screen, look + "_highlight", SPRITE_ALIGN_BOTTOM_CENTER, g.x, 82);
+        draw(screen, look + "_" + g.mood, SPRITE_ALIGN_BOTTOM_CENTER, g.x, 82);
+        draw(screen, std::string("speech_bubble_") + g.bubble + "_1", SPRITE_ALIGN_BOTTOM_CENTER,
+             g.x + g.offset, 42);
+        drawOrder(screen, g.order, g.x + g.offset, 26);
     }
 
     struct Machine {
@@ -149,53 +103,54 @@ void composeLevel(Scene& scene, int world, bool selectorOpen) {
                              {"machine_1", 42, 139, 10, 5, {}},
                              {"machine_2", 277, 139, -10, 8, {2, 4, 5}}};
     for (const Machine& m : back) {
-        scene.draw(std::string(m.name) + "_0", CENTER, m.x, m.y);
+        draw(screen, std::string(m.name) + "_0", SPRITE_ALIGN_CENTER, m.x, m.y);
         if (m.y == 139 && m.x == 42)
-            scene.draw(std::string(m.name) + "_highlight", CENTER, m.x, m.y);
-        scene.draw("timer" + std::to_string(m.timer), CENTER, m.x + m.side, m.y - 16);
+            draw(screen, std::string(m.name) + "_highlight", SPRITE_ALIGN_CENTER, m.x, m.y);
+        draw(screen, "timer" + std::to_string(m.timer), SPRITE_ALIGN_CENTER, m.x + m.side,
+             m.y - 16);
         if (!m.product.empty())
-            scene.product(m.product, m.x + m.side, m.y - 6);
+            drawProduct(screen, m.product, m.x + m.side, m.y - 6);
     }
 
-    scene.draw("player_left_holding", BOTTOM_CENTER, 154, 148);
-    scene.product({2, 7, 5, 10, 14}, 154 - 22, 148 - 40);
-    scene.draw("lvl_base", TOP_LEFT, 70, 184);
-    scene.draw("machine_3_0", CENTER, 39, 171);
-    scene.draw("machine_4_0", CENTER, 272, 171);
-    scene.draw("machine5", CENTER, 90, 186);
-    scene.draw("machine6", CENTER, 214, 195);
+    draw(screen, "player_left_holding", SPRITE_ALIGN_BOTTOM_CENTER, 154, 148);
+    drawProduct(screen, {2, 7, 5, 10, 14}, 154 - 22, 148 - 40);
+    draw(screen, "lvl_base", SPRITE_ALIGN_TOP_LEFT, 70, 184);
+    draw(screen, "machine_3_0", SPRITE_ALIGN_CENTER, 39, 171);
+    draw(screen, "machine_4_0", SPRITE_ALIGN_CENTER, 272, 171);
+    draw(screen, "machine5", SPRITE_ALIGN_CENTER, 90, 186);
+    draw(screen, "machine6", SPRITE_ALIGN_CENTER, 214, 195);
 
     if (selectorOpen) {
-        scene.draw("selector_left", CENTER, 160, 145);
+        draw(screen, "selector_left", SPRITE_ALIGN_CENTER, 160, 145);
         const int arms[4][2] = {{139, 145}, {181, 145}, {160, 124}, {160, 166}};
         for (int i = 0; i < 4; ++i)
-            scene.draw("ingredient_2_" + std::to_string(i + 1), CENTER, arms[i][0], arms[i][1]);
-        scene.product({0, 4}, 160, 157);
+            draw(screen, "ingredient_2_" + std::to_string(i + 1), SPRITE_ALIGN_CENTER, arms[i][0],
+                 arms[i][1]);
+        drawProduct(screen, {0, 4}, 160, 157);
     }
 
-    scene.text("17", 68, 213, 240, 240, 240);
-    scene.text("09:40", 142, 188, 62, 49, 40);
-    scene.text("10:00", 146, 215, 105, 97, 97);
-    scene.text("30", 255, 213, 240, 240, 240);
-    scene.text("3 +1", 66, 60, 255, 200, 40);
+    Hud hud(screen);
+    hud.SetMoney(17);
+    hud.SetMoneyGoal(30);
+    hud.SetTime(9, 40);
+    hud.SetTimeEnd(10, 0);
+    hud.Show();
+    Floattext payment(screen);
+    payment.Spawn("3 +1", FLOAT_TEXT_STILL, 66, 60, 25, 0, 0);
+    payment.Show();
 }
 
-void composePopup(Scene& scene, bool paused) {
-    scene.background("osd/popup.bmp");
-    const Uint8 r = 100, g = 160, b = 230;
+// The pause menu, or the level-failed message of the last level, over the level.
+void composePopup(SDL_Surface* screen, bool paused) {
+    Popup popup(screen, 0, 0);
     if (paused) {
-        scene.draw("popup_arrowright", CENTER, 60, 120);
-        scene.text("Return to Game", 90, 80, r, g, b);
-        scene.text("Restart Level", 90, 110, r, g, b);
-        scene.text("Exit Game", 90, 140, r, g, b);
-        scene.text("Game Paused", 60, 20, r, g, b);
-        scene.text("Use ARROWS and select with B", 60, 200, r, g, b);
+        popup.SetText(POPUP_TEXT_QUIT);
+        popup.QuitSetText();
     } else {
-        scene.text("You did not make enough", 78, 80, r, g, b);
-        scene.text("bloody palms to complete level 20.", 44, 110, r, g, b);
-        scene.text("Bad Luck!", 124, 20, r, g, b);
-        scene.text("Press B to retry.", 103, 200, r, g, b);
+        popup.SetText(POPUP_TEXT_LEVEL_FAILED);
+        popup.LevelFailedSetText(19);
     }
+    popup.Show();
 }
 
 // Every picture at 2x with its name under it, in rows as wide as the sheet.
@@ -247,27 +202,61 @@ bool writeContactSheet(const Pictures& pictures, const std::string& path) {
     return saveSurfacePng(sheet.get(), path);
 }
 
+// The game's drawing code reads ./assets; the review folder gets one, painted afresh, and is the
+// working directory while the scenes are put together.
+bool writeScenes(const std::filesystem::path& reviewDir) {
+    if (!writeImages((reviewDir / ASSETS_FOLDER).string()) ||
+        !writeFont((reviewDir / ASSETS_FOLDER).string()))
+        return false;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "assetreview: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_Surface* screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, SDL_SWSURFACE);
+    if (!screen) {
+        std::fprintf(stderr, "assetreview: cannot open the screen: %s\n", SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(reviewDir);
+    fontInit();
+    bool ok = true;
+    auto save = [&](const std::string& name) {
+        ok = saveSurfacePng(screen, name + ".png") && ok;
+        SDL_FillRect(screen, nullptr, 0);
+    };
+    for (int world = 0; world < 4; ++world) {
+        composeLevel(screen, world, world == 0);
+        save("mock_world" + std::to_string(world));
+    }
+    for (bool paused : {true, false}) {
+        composeLevel(screen, 1, false);
+        composePopup(screen, paused);
+        save(paused ? "mock_pause" : "mock_failed");
+    }
+    drawBackground(screen, "bg/intro.bmp");
+    draw(screen, "introbutton_play", SPRITE_ALIGN_TOP_LEFT, 25, 110);
+    save("mock_intro");
+    fontQuit();
+    std::filesystem::current_path(previous);
+    SDL_Quit();
+    return ok;
+}
+
 } // namespace
 
 bool writeReview(const std::string& reviewDir) {
+    std::error_code error;
+    std::filesystem::create_directories(reviewDir, error);
+    if (error) {
+        std::fprintf(stderr, "assetreview: cannot create %s: %s\n", reviewDir.c_str(),
+                     error.message().c_str());
+        return false;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0)
         return false;
-    Pictures pictures = allPictures();
-    bool ok = writeContactSheet(pictures, reviewDir + "/contact_sheet.png");
-    for (int world = 0; world < 4; ++world) {
-        Scene scene(pictures);
-        composeLevel(scene, world, world == 0);
-        ok = scene.save(reviewDir + "/mock_world" + std::to_string(world) + ".png") && ok;
-    }
-    for (bool paused : {true, false}) {
-        Scene scene(pictures);
-        composeLevel(scene, 1, false);
-        composePopup(scene, paused);
-        ok = scene.save(reviewDir + (paused ? "/mock_pause.png" : "/mock_failed.png")) && ok;
-    }
-    Scene intro(pictures);
-    intro.background("bg/intro.bmp");
-    intro.draw("introbutton_play", TOP_LEFT, 25, 110);
-    ok = intro.save(reviewDir + "/mock_intro.png") && ok;
-    return ok;
+    bool ok = writeContactSheet(allPictures(), reviewDir + "/contact_sheet.png");
+    return writeScenes(std::filesystem::absolute(reviewDir)) && ok;
 }

@@ -1,4 +1,5 @@
-// A static file server for the test, on 127.0.0.1 and a port the system picks.
+// A static file server for the test, on 127.0.0.1 and a port the system picks (or the one given,
+// to serve a folder again at the same address).
 
 import http from 'node:http';
 import fs from 'node:fs';
@@ -10,9 +11,11 @@ const TYPES = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
-export function serveFolder(folder) {
+export function serveFolder(folder, port = 0) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const file = path.join(folder, path.normalize(name));
@@ -25,10 +28,14 @@ export function serveFolder(folder) {
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
+    server.listen(port, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}`,
-        close: () => new Promise((done) => server.close(done)),
+        // Open connections end too: the page finds the server gone, as with no network.
+        close: () => new Promise((done) => {
+          server.close(done);
+          server.closeAllConnections();
+        }),
       });
     });
   });

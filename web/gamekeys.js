@@ -1,0 +1,36 @@
+// The game's keys as the page presses them for the Back button and the gamepad: the same
+// keyboard events a player's keys send, so the game cannot tell them apart.
+var gameKeys = (function() {
+  'use strict';
+
+  var KEYS = {
+    up: {key: 'ArrowUp', code: 'ArrowUp', keyCode: 38},
+    down: {key: 'ArrowDown', code: 'ArrowDown', keyCode: 40},
+    left: {key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37},
+    right: {key: 'ArrowRight', code: 'ArrowRight', keyCode: 39},
+    action: {key: 'Control', code: 'ControlLeft', keyCode: 17, location: 1},
+    back: {key: 'Escape', code: 'Escape', keyCode: 27},
+    volumeUp: {key: 'Backspace', code: 'Backspace', keyCode: 8},
+    volumeDown: {key: 'Tab', code: 'Tab', keyCode: 9},
+  };
+
+  // The browser's SDL reads the legacy key code, which a constructed event leaves at 0.
+  function send(type, name) {
+    var key = KEYS[name];
+    var event = new KeyboardEvent(type, {
+      key: key.key, code: key.code, location: key.location || 0, bubbles: true, cancelable: true,
+    });
+    Object.defineProperty(event, 'keyCode', {value: key.keyCode});
+    Object.defineProperty(event, 'which', {value: key.keyCode});
+    document.dispatchEvent(event);
+  }
+
+  return {
+    press: function(name) { send('keydown', name); },
+    release: function(name) { send('keyup', name); },
+    tap: function(name) {
+      send('keydown', name);
+      send('keyup', name);
+    },
+  };
+})();

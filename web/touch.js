@@ -1,0 +1,52 @@
+// A finger on the game's screen is the game's pointer: it moves the pointer to the game pixel
+// under it, presses when it touches and releases when it lifts, so a tap is a click there. The
+// browser's SDL would press without moving the pointer first, and the game takes the pointer's
+// place from motion only, so the touches are turned into mouse events before SDL sees them.
+(function() {
+  'use strict';
+
+  var stage = document.getElementById('stage');
+  var canvas = document.getElementById('screen');
+  // The first finger down plays; others only rest on the glass until it lifts.
+  var finger = null;
+
+  function sendMouse(type, touch) {
+    canvas.dispatchEvent(new MouseEvent(type, {
+      clientX: touch.clientX, clientY: touch.clientY, button: 0, buttons: type === 'mouseup' ? 0 : 1,
+      bubbles: true, cancelable: true, view: window,
+    }));
+  }
+
+  function fingerIn(touches) {
+    for (var i = 0; i < touches.length; i++)
+      if (touches[i].identifier === finger) return touches[i];
+    return null;
+  }
+
+  function onTouch(event) {
+    if (event.target !== canvas) return;
+    // No scrolling, zooming, long-press menu or emulated mouse events: the game has the finger.
+    event.preventDefault();
+    event.stopPropagation();
+    if (event.type === 'touchstart') {
+      if (finger !== null) return;
+      var touch = event.changedTouches[0];
+      finger = touch.identifier;
+      sendMouse('mousemove', touch);
+      sendMouse('mousedown', touch);
+      return;
+    }
+    var moved = fingerIn(event.changedTouches);
+    if (!moved) return;
+    sendMouse('mousemove', moved);
+    if (event.type !== 'touchmove') {
+      sendMouse('mouseup', moved);
+      finger = null;
+    }
+  }
+
+  // Caught on the way down to the canvas, ahead of the listeners the browser's SDL puts there.
+  ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
+    stage.addEventListener(type, onTouch, {capture: true, passive: false});
+  });
+})();
