@@ -9,6 +9,7 @@
 #include "gamescene.h"
 #include "machinetimebased.h"
 #include "player.h"
+#include "scene.h"
 #include "selector.h"
 #include "soundplayer.h"
 
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -28,7 +30,7 @@ constexpr int SCOOP_MACHINE_PLACES[] = {4, 5};
 constexpr int CONE_MACHINE_PLACE = 10;
 constexpr int PATIENCE_SECONDS = 60;
 
-Gameengine& scene() {
+Gameengine& engine() {
     static Gameengine* engine = [] {
         SDL_Surface* screen = benchScreen();
         if (Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) < 0) {
@@ -41,8 +43,12 @@ Gameengine& scene() {
     return *engine;
 }
 
-Product* productOf(std::initializer_list<enIngredientType> ingredients) {
-    auto* product = new Product();
+Scene& scene() {
+    return engine().GetScene();
+}
+
+std::unique_ptr<Product> productOf(std::initializer_list<enIngredientType> ingredients) {
+    auto product = std::make_unique<Product>();
     for (enIngredientType ingredient : ingredients)
         product->AddIngredient(ingredient);
     return product;
@@ -50,8 +56,8 @@ Product* productOf(std::initializer_list<enIngredientType> ingredients) {
 
 // Works at the place as the action key does.
 void actAt(int place) {
-    selectPlace(places[place]);
-    scene().Update(GAME_KEY_ACTION, -1, -1);
+    selectPlace(scene(), &scene().places[place]);
+    engine().Update(GAME_KEY_ACTION, -1, -1);
 }
 
 // Picks the first arm of the open selector that offers something.
@@ -59,47 +65,46 @@ void pickInSelector() {
     const GameKey armKeys[SELECTOR_SLOTS] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_UP,
                                              GAME_KEY_DOWN};
     for (int slot = 0; slot < SELECTOR_SLOTS; slot++) {
-        if (pSelector->options[slot] != INGREDIENT_NONE) {
-            scene().Update(armKeys[slot], -1, -1);
+        if (scene().pSelector->options[slot] != INGREDIENT_NONE) {
+            engine().Update(armKeys[slot], -1, -1);
             return;
         }
     }
 }
 
 void setUpEmptyLevel() {
-    scene().ClearLevel();
-    scene().CreateLevel(LEVEL);
-    spawnCountdown = INT_MAX; // nobody comes
+    engine().ClearLevel();
+    engine().CreateLevel(LEVEL);
+    scene().spawnCountdown = INT_MAX; // nobody comes
 }
 
 void setUpBusyLevel() {
     setUpEmptyLevel();
     for (int place = 0; place < 4; place++) {
-        Place* counter = places[place];
+        Place& counter = scene().places[place];
         auto* customer =
-            new Customer(static_cast<CustomerType>(place), scene().screen, pSoundplayer,
-                         counter->actorX, counter->actorY, PATIENCE_SECONDS, 3);
-        counter->pActor = customer;
-        customerCount++;
-        customer->TakeOrder(pLeveldata);
+            new Customer(static_cast<CustomerType>(place), scene().screen, scene().pSoundplayer,
+                         counter.actorX, counter.actorY, PATIENCE_SECONDS, 3);
+        counter.pActor = customer;
+        scene().customerCount++;
+        customer->TakeOrder(scene().pLeveldata.get());
         customer->state = CUSTOMER_WAITING_FOR_PRODUCT;
         customer->delayCounter = 0;
     }
     for (int place : SCOOP_MACHINE_PLACES) {
-        pPlayer->GiveProduct(productOf({INGREDIENT_CONE_1}));
+        scene().pPlayer->GiveProduct(productOf({INGREDIENT_CONE_1}));
         actAt(place);
         pickInSelector();
-        CHECK(static_cast<MachineTimeBased*>(places[place]->pActor)->IsWorking());
+        CHECK(static_cast<MachineTimeBased*>(scene().places[place].pActor)->IsWorking());
     }
     // A cone machine opens the selector for a new cone; the seller keeps what it holds.
-    pPlayer->GiveProduct(
+    scene().pPlayer->GiveProduct(
         productOf({INGREDIENT_DOUBLE_CONE_1, INGREDIENT_SCOOP_1, INGREDIENT_SCOOP_2}));
     actAt(CONE_MACHINE_PLACE);
-    CHECK(selectorActive && pPlayer->product);
+    CHECK(scene().selectorActive && scene().pPlayer->product);
 }
 
 void SceneFrame(benchmark::State& state, void (*setUp)()) {
-    Gameengine& engine = scene();
     int framesLeft = 0;
     for (auto _ : state) {
         if (framesLeft-- == 0) {
@@ -108,8 +113,8 @@ void SceneFrame(benchmark::State& state, void (*setUp)()) {
             framesLeft = FRAMES_PER_SETUP - 1;
             state.ResumeTiming();
         }
-        engine.Update(GAME_KEY_NONE, -1, -1);
-        engine.Show();
+        engine().Update(GAME_KEY_NONE, -1, -1);
+        engine().Show();
     }
 }
 BENCHMARK_CAPTURE(SceneFrame, BusyLevel, setUpBusyLevel);

@@ -16,6 +16,7 @@
 #include "machinetimebased.h"
 #include "placegraph.h"
 #include "player.h"
+#include "scene.h"
 #include "score.h"
 #include "selector.h"
 #include "soundplayer.h"
@@ -65,51 +66,59 @@ bool isCustomer(const Actor* actor) {
 
 // Every product on the stand has one holder: the seller, the selector, a machine, or a
 // customer's order.
-void checkProductsHaveOneHolder() {
+void checkProductsHaveOneHolder(const Scene& scene) {
     std::vector<const Product*> held;
-    held.push_back(pPlayer->product.get());
-    held.push_back(pSelector->pProduct);
-    for (Place* place : places) {
-        if (auto* machine = dynamic_cast<MachineTimeBased*>(place->pActor))
+    held.push_back(scene.pPlayer->product.get());
+    held.push_back(scene.pSelector->pProduct.get());
+    for (const Place& place : scene.places) {
+        if (auto* machine = dynamic_cast<MachineTimeBased*>(place.pActor))
             held.push_back(machine->product.get());
-        if (isCustomer(place->pActor))
-            held.push_back(static_cast<Customer*>(place->pActor)->order.get());
+        if (isCustomer(place.pActor))
+            held.push_back(static_cast<Customer*>(place.pActor)->order.get());
     }
     held.erase(std::remove(held.begin(), held.end(), nullptr), held.end());
     std::sort(held.begin(), held.end());
     require(std::adjacent_find(held.begin(), held.end()) == held.end(),
             "a product has two holders");
-    require(selectorActive || !pSelector->pProduct, "the closed selector holds a product");
+    require(scene.selectorActive || !scene.pSelector->pProduct,
+            "the closed selector holds a product");
 }
 
-void checkStand(const Watch& before, GameState state) {
-    checkProductsHaveOneHolder();
-    require(std::find(places.begin(), places.end(), selectedPlace) != places.end(),
-            "the selection is one of the places");
+bool isPlaceOf(const Scene& scene, const Place* pPlace) {
+    for (const Place& place : scene.places)
+        if (&place == pPlace)
+            return true;
+    return false;
+}
+
+void checkStand(const Scene& scene, const Watch& before, GameState state) {
+    checkProductsHaveOneHolder(scene);
+    const Place* selectedPlace = scene.selectedPlace;
+    require(isPlaceOf(scene, selectedPlace), "the selection is one of the places");
     require(selectedPlace->pActor, "the selected place holds an actor");
-    require(!selectorActive || dynamic_cast<Machine*>(selectedPlace->pActor),
+    require(!scene.selectorActive || dynamic_cast<Machine*>(selectedPlace->pActor),
             "the selector is open only over a machine");
     // A customer that stopped being selectable is left on the next full frame.
     bool fullFrame = state == GAME_STATE_RUNNING || state == GAME_STATE_CLOSING;
     require(!(fullFrame && before.selectionStale && selectedPlace == before.selected &&
-              !placeIsSelectable(selectedPlace) && !selectorActive),
+              !placeIsSelectable(selectedPlace) && !scene.selectorActive),
             "the cursor stays on an actor that cannot be selected");
     int standing = 0;
-    for (Place* place : places)
-        standing += isCustomer(place->pActor) ? 1 : 0;
-    require(standing == customerCount, "the customer count is the customers at the counter");
-    require(elapsedFrames == before.elapsed + 1, "the clock moves one frame a frame");
+    for (const Place& place : scene.places)
+        standing += isCustomer(place.pActor) ? 1 : 0;
+    require(standing == scene.customerCount, "the customer count is the customers at the counter");
+    require(scene.elapsedFrames == before.elapsed + 1, "the clock moves one frame a frame");
     if (state != GAME_STATE_LEVEL_FAILED)
         require(scoreGetLevelScore() >= before.money, "the level's money never falls");
 }
 
-Watch watchNow(int level) {
+Watch watchNow(const Scene& scene, int level) {
     Watch watch;
     watch.level = level;
     watch.money = scoreGetLevelScore();
-    watch.elapsed = elapsedFrames;
-    watch.selected = selectedPlace;
-    watch.selectionStale = !placeIsSelectable(selectedPlace);
+    watch.elapsed = scene.elapsedFrames;
+    watch.selected = scene.selectedPlace;
+    watch.selectionStale = !placeIsSelectable(scene.selectedPlace);
     return watch;
 }
 
@@ -124,7 +133,7 @@ class Session {
         wallclockSetFrame(frame++);
         startLevel(level);
         engine->Show();
-        watch = watchNow(level);
+        watch = watchNow(engine->GetScene(), level);
     }
     ~Session() { engine->ClearLevel(); }
 
@@ -140,9 +149,9 @@ class Session {
                                          input.mouseClicked ? input.mouseY : -1);
         if (draw)
             engine->Show();
-        checkStand(watch, state);
+        checkStand(engine->GetScene(), watch, state);
         follow(state);
-        watch = watchNow(level);
+        watch = watchNow(engine->GetScene(), level);
     }
 
   private:

@@ -3,17 +3,18 @@
 #include "check.h"
 #include "customer.h"
 #include "floattext.h"
-#include "gamescene.h"
 #include "hud.h"
 #include "leveldata.h"
 #include "machineinstant.h"
 #include "machinetimebased.h"
 #include "player.h"
+#include "scene.h"
 #include "score.h"
 #include "selector.h"
 #include "soundplayer.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -37,31 +38,31 @@ constexpr int ARM_CLICK_RADIUS = 24;
 constexpr int GOAL_BLINK_PHASES = 20;
 constexpr int PAYMENT_TEXT_FRAMES = 50;
 
-void playSound(SoundEffect effect) {
-    pSoundplayer->playSound(effect);
+void playSound(Scene& scene, SoundEffect effect) {
+    scene.pSoundplayer->playSound(effect);
 }
 
-void fillSelector(Product* pProduct, const Machine& machine) {
-    pSelector->SetProduct(pProduct);
-    pSelector->SetOptions(machine.ingredientOptions);
+void fillSelector(Scene& scene, std::unique_ptr<Product> pProduct, const Machine& machine) {
+    scene.pSelector->SetProduct(std::move(pProduct));
+    scene.pSelector->SetOptions(machine.ingredientOptions);
 }
 
-void showSelector() {
-    selectorActive = true;
-    pSelector->Show();
+void showSelector(Scene& scene) {
+    scene.selectorActive = true;
+    scene.pSelector->Show();
 }
 
-void openSelector(Product* pProduct, const Machine& machine) {
-    fillSelector(pProduct, machine);
-    showSelector();
+void openSelector(Scene& scene, std::unique_ptr<Product> pProduct, const Machine& machine) {
+    fillSelector(scene, std::move(pProduct), machine);
+    showSelector(scene);
 }
 
-void closeSelector() {
-    pSelector->Hide();
-    selectorActive = false;
-    pSelector->SetCondition(SELECTOR_NONE);
-    selectedIngredient = INGREDIENT_NONE;
-    selectedIngredient2 = INGREDIENT_NONE;
+void closeSelector(Scene& scene) {
+    scene.pSelector->Hide();
+    scene.selectorActive = false;
+    scene.pSelector->SetCondition(SELECTOR_NONE);
+    scene.selectedIngredient = INGREDIENT_NONE;
+    scene.selectedIngredient2 = INGREDIENT_NONE;
 }
 
 // "3", or "3 +1" with a tip.
@@ -72,75 +73,77 @@ std::string paymentText(int payment, int tip) {
     return text;
 }
 
-void serveCustomer(Customer& customer) {
+void serveCustomer(Scene& scene, Customer& customer) {
     puts("player giving product to customer...");
     printf("Has customer ordered? %d \n", customer.HasOrdered());
     int payment = 0;
     int tip = 0;
-    customer.GiveProduct(pPlayer->product.get(), &payment, &tip);
-    if (payment < 0)
-        return; // refused: the seller keeps it
-    delete pPlayer->TakeProduct();
-    scoreAddValue(payment + tip);
-    pHud->SetMoney(scoreGetLevelScore());
-    if (scoreGetLevelScore() >= pLeveldata->GetLevel()->moneyGoal && !goalReached) {
-        pHud->BlinkMoney(GOAL_BLINK_PHASES);
-        goalReached = true;
-        playSound(SFX_GOAL_BEFORE_TIMEOUT);
+    Handover answer = customer.GiveProduct(scene.pPlayer->TakeProduct(), &payment, &tip);
+    if (!answer.taken) {
+        scene.pPlayer->ReturnProduct(std::move(answer.returned));
+        return;
     }
-    pFloattext->Spawn(paymentText(payment, tip), FLOAT_TEXT_SWAY, customer.x, customer.y,
-                      PAYMENT_TEXT_FRAMES, 0, 0);
+    scoreAddValue(payment + tip);
+    scene.pHud->SetMoney(scoreGetLevelScore());
+    if (scoreGetLevelScore() >= scene.pLeveldata->GetLevel()->moneyGoal && !scene.goalReached) {
+        scene.pHud->BlinkMoney(GOAL_BLINK_PHASES);
+        scene.goalReached = true;
+        playSound(scene, SFX_GOAL_BEFORE_TIMEOUT);
+    }
+    scene.pFloattext->Spawn(paymentText(payment, tip), FLOAT_TEXT_SWAY, customer.x, customer.y,
+                            PAYMENT_TEXT_FRAMES, 0, 0);
 }
 
-void actOnCustomer(Customer& customer) {
+void actOnCustomer(Scene& scene, Customer& customer) {
     puts("selected actor is a customer...");
-    if (customer.HasOrdered() && pPlayer->product) {
-        serveCustomer(customer);
+    if (customer.HasOrdered() && scene.pPlayer->product) {
+        serveCustomer(scene, customer);
         return;
     }
     puts("taking customers order...");
-    customer.TakeOrder(pLeveldata);
+    customer.TakeOrder(scene.pLeveldata.get());
     puts("customers order taken...");
 }
 
-void actOnTimeBasedMachine(MachineTimeBased& machine) {
+void actOnTimeBasedMachine(Scene& scene, MachineTimeBased& machine) {
     puts("selected actor is a machine time based...");
     if (machine.IsWorking())
         return;
+    Player& player = *scene.pPlayer;
     bool coneMachine = machineIsCone(machine.machineType);
-    if (Product* held = pPlayer->product.get()) {
+    if (Product* held = player.product.get()) {
         puts("player has a product");
         if (coneMachine && machine.IsEmpty()) {
             // A cone is baked from nothing; the seller keeps what it holds.
-            openSelector(nullptr, machine);
+            openSelector(scene, nullptr, machine);
         } else if (machine.canProcessProduct(held) && machine.IsEmpty()) {
             puts("adding ingredient to product after giving product to machine...");
-            openSelector(pPlayer->TakeProduct(), machine);
+            openSelector(scene, player.TakeProduct(), machine);
         } else if (machine.canProcessProduct(held) && machineIsScoop(machine.machineType)) {
             // The finished product and the next cone change hands.
-            Product* finished = machine.GetProduct();
-            openSelector(pPlayer->TakeProduct(), machine);
-            pPlayer->GiveProduct(finished);
+            std::unique_ptr<Product> finished = machine.GetProduct();
+            openSelector(scene, player.TakeProduct(), machine);
+            player.GiveProduct(std::move(finished));
         }
         return;
     }
     puts("player has no product...");
     if (!machine.IsEmpty()) {
         puts("giving product to player...");
-        pPlayer->GiveProduct(machine.GetProduct());
-        playSound(SFX_PICKUP_PRODUCT);
+        player.GiveProduct(machine.GetProduct());
+        playSound(scene, SFX_PICKUP_PRODUCT);
     } else if (coneMachine) {
         puts("we are baking a cone...");
-        fillSelector(nullptr, machine);
+        fillSelector(scene, nullptr, machine);
         printf(" Machine ingredient options num: %d, ingredient1: , ingredient2: ",
                static_cast<int>(machine.ingredientOptions.size()));
-        showSelector();
+        showSelector(scene);
     }
 }
 
-void actOnInstantMachine(MachineInstant& machine) {
+void actOnInstantMachine(Scene& scene, MachineInstant& machine) {
     puts("selected actor is a machine instant...");
-    Product* held = pPlayer->product.get();
+    Product* held = scene.pPlayer->product.get();
     if (!held)
         return;
     puts("player has product in hand");
@@ -149,153 +152,172 @@ void actOnInstantMachine(MachineInstant& machine) {
     puts("and machine can process product ...");
     if (machine.instantAdd && !machine.ingredientOptions.empty()) {
         held->AddIngredient(machine.ingredientOptions.front());
-        pPlayer->UpdateProduct();
-        playSound(SFX_PRODUCT_COOKED1);
+        scene.pPlayer->UpdateProduct();
+        playSound(scene, SFX_PRODUCT_COOKED1);
     } else {
-        openSelector(pPlayer->TakeProduct(), machine);
+        openSelector(scene, scene.pPlayer->TakeProduct(), machine);
     }
 }
 
-void actOnTrashcan() {
+void actOnTrashcan(Scene& scene) {
     puts("selected actor is a trash can...");
-    if (!pPlayer->product)
+    if (!scene.pPlayer->product)
         return;
-    delete pPlayer->TakeProduct();
-    playSound(SFX_WRONG);
+    // Thrown away: the product leaves play.
+    scene.pPlayer->TakeProduct();
+    playSound(scene, SFX_WRONG);
 }
 
-void actOnSelectedPlace() {
-    pPlayer->Move(selectedPlace->playerX, selectedPlace->playerY, selectedPlace->playerFacing);
-    Actor* actor = selectedPlace->pActor;
+void actOnSelectedPlace(Scene& scene) {
+    const Place& place = *scene.selectedPlace;
+    scene.pPlayer->Move(place.playerX, place.playerY, place.playerFacing);
+    Actor* actor = place.pActor;
     CHECK(actor);
     switch (actor->actorType) {
     case ACTOR_TYPE_CUSTOMER:
-        actOnCustomer(static_cast<Customer&>(*actor));
+        actOnCustomer(scene, static_cast<Customer&>(*actor));
         break;
     case ACTOR_TYPE_MACHINE_TIME_BASED:
-        actOnTimeBasedMachine(static_cast<MachineTimeBased&>(*actor));
+        actOnTimeBasedMachine(scene, static_cast<MachineTimeBased&>(*actor));
         break;
     case ACTOR_TYPE_MACHINE_INSTANT:
-        actOnInstantMachine(static_cast<MachineInstant&>(*actor));
+        actOnInstantMachine(scene, static_cast<MachineInstant&>(*actor));
         break;
     case ACTOR_TYPE_TRASHCAN:
-        actOnTrashcan();
+        actOnTrashcan(scene);
         break;
     default:
         CHECK(!"an actor of the stand");
     }
 }
 
-void processPlaceKey(GameKey key) {
+void processPlaceKey(Scene& scene, GameKey key) {
     switch (key) {
     case GAME_KEY_UP:
     case GAME_KEY_DOWN:
     case GAME_KEY_LEFT:
     case GAME_KEY_RIGHT:
-        if (Place* next = moveCursor(key, selectedPlace); next && next != selectedPlace)
-            selectPlace(next);
+        if (Place* next = moveCursor(scene.places, key, scene.selectedPlace);
+            next && next != scene.selectedPlace)
+            selectPlace(scene, next);
         break;
     case GAME_KEY_ACTION:
-        actOnSelectedPlace();
+        actOnSelectedPlace(scene);
         break;
     default:
         break;
     }
 }
 
+// Hands the selector's product (none for a cone) into the machine. The selector only holds what
+// its machine can work on; should the machine still refuse it, the product stays in the open
+// selector, to be picked for again or taken back.
+bool handToMachine(Scene& scene, MachineTimeBased& machine) {
+    Handover answer = machine.GiveProduct(scene.pSelector->GetProduct());
+    if (!answer.taken)
+        scene.pSelector->SetProduct(std::move(answer.returned));
+    return answer.taken;
+}
+
 // The machine takes the selector's product (none for a cone) and starts adding the pick.
-void startMachine(MachineTimeBased& machine) {
+void startMachine(Scene& scene, MachineTimeBased& machine) {
     puts("giving product to machine...");
-    machine.GiveProduct(pSelector->GetProduct());
-    machine.StartProcessProduct(selectedIngredient);
-    playSound(SFX_MACHINE_ACTIVATED);
-    closeSelector();
+    if (!handToMachine(scene, machine))
+        return;
+    machine.StartProcessProduct(scene.selectedIngredient);
+    playSound(scene, SFX_MACHINE_ACTIVATED);
+    closeSelector(scene);
 }
 
 // A double cone takes two picks: the first is only shown, the second starts the machine.
-void pickScoop(MachineTimeBased& machine) {
-    CHECK(pSelector->pProduct);
-    enIngredientType cone = pSelector->pProduct->GetList().back();
+void pickScoop(Scene& scene, MachineTimeBased& machine) {
+    CHECK(scene.pSelector->pProduct);
+    enIngredientType cone = scene.pSelector->pProduct->GetList().back();
     puts("machinetype 1 (scoop machine)...\nChecking if selectedIngredient2 not null...");
     if (ingredientGetNumSubIngredients(cone) != 2) {
-        startMachine(machine);
-    } else if (selectedIngredient2 == INGREDIENT_NONE) {
+        startMachine(scene, machine);
+    } else if (scene.selectedIngredient2 == INGREDIENT_NONE) {
         puts("selectedIngredient2 IS null...");
-        selectedIngredient2 = selectedIngredient;
-        pSelector->ShowAddedIngredient(selectedIngredient2);
+        scene.selectedIngredient2 = scene.selectedIngredient;
+        scene.pSelector->ShowAddedIngredient(scene.selectedIngredient2);
     } else {
         puts("selectedIngredient2 NOT null...");
-        machine.GiveProduct(pSelector->GetProduct());
-        machine.StartAddTwoScoops(selectedIngredient, selectedIngredient2);
-        closeSelector();
+        if (!handToMachine(scene, machine))
+            return;
+        machine.StartAddTwoScoops(scene.selectedIngredient, scene.selectedIngredient2);
+        closeSelector(scene);
     }
 }
 
-void pickIngredient(const SelectorArm& arm) {
-    enIngredientType ingredient = pSelector->options[arm.slot];
+void pickIngredient(Scene& scene, const SelectorArm& arm) {
+    enIngredientType ingredient = scene.pSelector->options[arm.slot];
     if (ingredient == INGREDIENT_NONE)
         return;
-    pSelector->SetCondition(arm.condition);
-    selectedIngredient = ingredient;
+    scene.pSelector->SetCondition(arm.condition);
+    scene.selectedIngredient = ingredient;
     puts("selected ingredient in selector not null...");
-    printf("Ingredient type: %d \n", selectedIngredient);
+    printf("Ingredient type: %d \n", scene.selectedIngredient);
 
-    Actor* actor = selectedPlace->pActor;
+    Actor* actor = scene.selectedPlace->pActor;
     if (actor->actorType == ACTOR_TYPE_MACHINE_INSTANT) {
-        CHECK(pSelector->pProduct);
-        pSelector->pProduct->AddIngredient(selectedIngredient);
-        pPlayer->GiveProduct(pSelector->GetProduct());
-        playSound(SFX_PRODUCT_COOKED1);
-        closeSelector();
+        CHECK(scene.pSelector->pProduct);
+        scene.pSelector->pProduct->AddIngredient(scene.selectedIngredient);
+        scene.pPlayer->GiveProduct(scene.pSelector->GetProduct());
+        playSound(scene, SFX_PRODUCT_COOKED1);
+        closeSelector(scene);
         return;
     }
     auto& machine = static_cast<MachineTimeBased&>(*actor);
     if (machineIsCone(machine.machineType))
-        startMachine(machine);
+        startMachine(scene, machine);
     else
-        pickScoop(machine);
+        pickScoop(scene, machine);
 }
 
 // The product goes back to the seller; a cone machine's selector holds none.
-void backOutOfSelector() {
+void backOutOfSelector(Scene& scene) {
     puts("We pressed backup on the selector");
-    selectedIngredient = INGREDIENT_NONE;
-    selectedIngredient2 = INGREDIENT_NONE;
-    if (Product* held = pSelector->GetProduct())
-        pPlayer->GiveProduct(held);
-    closeSelector();
+    scene.selectedIngredient = INGREDIENT_NONE;
+    scene.selectedIngredient2 = INGREDIENT_NONE;
+    if (std::unique_ptr<Product> held = scene.pSelector->GetProduct()) {
+        // After a swap the hands hold the machine's finished product: the cone coming back
+        // takes its place, and the finished product leaves play.
+        scene.pPlayer->TakeProduct();
+        scene.pPlayer->GiveProduct(std::move(held));
+    }
+    closeSelector(scene);
 }
 
-void processSelectorKey(GameKey key) {
-    CHECK(dynamic_cast<Machine*>(selectedPlace->pActor) &&
+void processSelectorKey(Scene& scene, GameKey key) {
+    CHECK(dynamic_cast<Machine*>(scene.selectedPlace->pActor) &&
           "only machines open the selector, and the selection stays while it is open");
     if (key == GAME_KEY_BACK) {
-        backOutOfSelector();
+        backOutOfSelector(scene);
         return;
     }
     for (const SelectorArm& arm : selectorArms)
         if (arm.key == key)
-            pickIngredient(arm);
+            pickIngredient(scene, arm);
 }
 
 } // namespace
 
-void processKeyInput(GameKey key) {
-    if (selectorActive)
-        processSelectorKey(key);
+void processKeyInput(Scene& scene, GameKey key) {
+    if (scene.selectorActive)
+        processSelectorKey(scene, key);
     else
-        processPlaceKey(key);
+        processPlaceKey(scene, key);
 }
 
-void processMouseInput(int x, int y) {
+void processMouseInput(Scene& scene, int x, int y) {
     int index = placeIndexAt(x, y);
     if (index < 0)
         return;
-    Place* place = places[index];
-    if (placeIsSelectable(place) && place != selectedPlace)
-        selectPlace(place);
+    Place* place = &scene.places[index];
+    if (placeIsSelectable(place) && place != scene.selectedPlace)
+        selectPlace(scene, place);
     // A click on an empty or locked place acts on the selection it leaves unchanged.
-    processKeyInput(GAME_KEY_ACTION);
+    processKeyInput(scene, GAME_KEY_ACTION);
 }
 
 GameKey selectorArmKeyAt(int x, int y) {

@@ -166,7 +166,7 @@ void Customer::TakeOrder(Leveldata* leveldata) {
     playSound(SFX_TAKE_ORDER_SHORTER);
 }
 
-void Customer::GiveProduct(Product* pProduct, int* pPayment, int* pTips) {
+Handover Customer::GiveProduct(std::unique_ptr<Product> pProduct, int* pPayment, int* pTips) {
     CHECK(pProduct);
     CHECK(pPayment);
     CHECK(pTips);
@@ -175,10 +175,11 @@ void Customer::GiveProduct(Product* pProduct, int* pPayment, int* pTips) {
         playSound(SFX_SERVED_CORRECTLY);
         *pPayment = static_cast<int>(pProduct->CalculatePrice());
         *pTips = pProduct->GetList().back() == INGREDIENT_EXTRA_1 ? 1 : 0;
-        return;
+        return {true, nullptr};
     }
     playSound(SFX_SERVED_WRONG);
     *pPayment = -1;
+    return {false, std::move(pProduct)};
 }
 
 void Customer::setMood(int newMood) {

@@ -45,8 +45,9 @@ class Customer : public Actor {
     bool HasOrdered();
     // Takes a random order for the level; only once, and never from a leaving customer.
     void TakeOrder(Leveldata* leveldata);
-    // Payment -1 means refused: the customer keeps waiting. The caller keeps the product.
-    void GiveProduct(Product* pProduct, int* pPayment, int* pTips);
+    // Serves the product: the customer takes what it ordered, pays and leaves, and the product
+    // leaves play. Anything else it hands back with payment -1 and keeps waiting.
+    Handover GiveProduct(std::unique_ptr<Product> pProduct, int* pPayment, int* pTips);
 
     CustomerType customerType;
     int mood = MOOD_HAPPY;

@@ -2,9 +2,10 @@
 
 #include "check.h"
 #include "customer.h"
-#include "gamescene.h"
+#include "gametypes.h"
 #include "leveldata.h"
 #include "player.h"
+#include "scene.h"
 #include "wallclock.h"
 
 #include <cstdio>
@@ -14,63 +15,64 @@ namespace {
 // Every look takes this many mood stages to lose its patience.
 constexpr int PATIENCE_STAGES = 3;
 
-void removeActor(Place* place) {
+void removeActor(Scene& scene, Place* place) {
     puts("DESTROYING AN ACTOR IN ACTOR UPDATE :( ....");
     if (place->pActor->actorType == ACTOR_TYPE_CUSTOMER) {
         puts("ACTOR WAS OF TYPE CUSTOMER...");
-        customerDestroyed();
+        customerDestroyed(scene);
     }
     delete place->pActor;
     place->pActor = nullptr;
-    if (place == selectedPlace)
-        selectPlace(places[FALLBACK_PLACE]);
+    if (place == scene.selectedPlace)
+        selectPlace(scene, &scene.places[FALLBACK_PLACE]);
 }
 
-void spawnCustomer(const LevelDef& row) {
+void spawnCustomer(Scene& scene, const LevelDef& row) {
     puts("now spawning a new customer...");
     puts("going to select random place to spawn the new customer in : ....................... ");
     srand(static_cast<unsigned int>(wallclockNow()));
     // A free counter place exists: there are fewer customers than places.
     Place* place;
     do {
-        place = places[rand() % CUSTOMER_PLACES];
+        place = &scene.places[rand() % CUSTOMER_PLACES];
     } while (place->pActor);
 
-    int index = pLeveldata->GetCustomerIndex(rand());
-    const CustomerDef* def = pLeveldata->GetCustomerFromIndex(index);
-    place->pActor = new Customer(def->type, sceneScreen, pSoundplayer, place->actorX, place->actorY,
-                                 def->patience[0], PATIENCE_STAGES);
+    int index = scene.pLeveldata->GetCustomerIndex(rand());
+    const CustomerDef* def = scene.pLeveldata->GetCustomerFromIndex(index);
+    place->pActor = new Customer(def->type, scene.screen, scene.pSoundplayer, place->actorX,
+                                 place->actorY, def->patience[0], PATIENCE_STAGES);
 
     int r = rand();
-    customerCount++;
-    spawnCountdown =
+    scene.customerCount++;
+    scene.spawnCountdown =
         (row.spawnMin + row.spawnDelay + r % (row.spawnMax - row.spawnMin)) * FRAMES_PER_SECOND;
 }
 } // namespace
 
-void updateActors() {
-    for (Place* place : places) {
-        if (!place->pActor)
+void updateActors(Scene& scene) {
+    for (Place& place : scene.places) {
+        if (!place.pActor)
             continue;
-        if (place->pActor->finished)
-            removeActor(place);
+        if (place.pActor->finished)
+            removeActor(scene, &place);
         else
-            place->pActor->update();
+            place.pActor->update();
     }
 
-    const LevelDef* row = pLeveldata->GetLevel();
+    const LevelDef* row = scene.pLeveldata->GetLevel();
     CHECK(row->maxCustomers <= CUSTOMER_PLACES);
     CHECK(row->spawnMax > row->spawnMin);
-    if (spawnCountdown > 0)
-        spawnCountdown--;
-    if (customerCount < row->maxCustomers && spawnCountdown <= 0 && gameState != GAME_STATE_CLOSING)
-        spawnCustomer(*row);
+    if (scene.spawnCountdown > 0)
+        scene.spawnCountdown--;
+    if (scene.customerCount < row->maxCustomers && scene.spawnCountdown <= 0 &&
+        scene.gameState != GAME_STATE_CLOSING)
+        spawnCustomer(scene, *row);
 
-    pPlayer->Update();
+    scene.pPlayer->Update();
 }
 
-void customerDestroyed() {
-    CHECK(customerCount > 0);
-    customerCount--;
-    spawnCountdown = pLeveldata->GetLevel()->spawnDelay * FRAMES_PER_SECOND;
+void customerDestroyed(Scene& scene) {
+    CHECK(scene.customerCount > 0);
+    scene.customerCount--;
+    scene.spawnCountdown = scene.pLeveldata->GetLevel()->spawnDelay * FRAMES_PER_SECOND;
 }

@@ -10,6 +10,7 @@
 #include "machineinstant.h"
 #include "machinetimebased.h"
 #include "player.h"
+#include "scene.h"
 #include "score.h"
 #include "selector.h"
 #include "soundplayer.h"
@@ -17,30 +18,12 @@
 #include "trashcan.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
-SDL_Surface* sceneScreen = nullptr;
-Soundplayer* pSoundplayer = nullptr;
-bool levelCreated = false;
-Leveldata* pLeveldata = nullptr;
-Player* pPlayer = nullptr;
-Selector* pSelector = nullptr;
-Hud* pHud = nullptr;
-Floattext* pFloattext = nullptr;
-GameState gameState = GAME_STATE_RUNNING;
-int totalFrames = 0;
-int elapsedFrames = 0;
-int customerCount = 0;
-int spawnCountdown = 0;
-bool goalReached = false;
-bool selectorActive = false;
-enIngredientType selectedIngredient = INGREDIENT_NONE;
-enIngredientType selectedIngredient2 = INGREDIENT_NONE;
-
 namespace {
-bool initialized = false;
-Sprite* worldSprite = nullptr;
-Sprite* counterSprite = nullptr;
+// The scene of the one engine; null while there is none.
+std::unique_ptr<Scene> scene;
 
 // One world picture and one tune for each group of five levels.
 constexpr int LEVELS_PER_WORLD = 5;
@@ -82,46 +65,46 @@ constexpr int TRASHCAN_PLACE = 7;
 const int backRow[] = {0, 1, 2, 3, 11, 4, 10, 5};
 const int frontRow[] = {9, 6, 8, 7};
 
-void offerSupportedIngredients(Machine& machine, const MachineSlot& slot) {
+void offerSupportedIngredients(Scene& s, Machine& machine, const MachineSlot& slot) {
     for (int option = slot.firstOption; option < slot.firstOption + OPTIONS_PER_MACHINE; option++) {
         enIngredientType ingredient = static_cast<enIngredientType>(option);
-        if (pLeveldata->IngredientSupported(slot.bit, ingredient))
+        if (s.pLeveldata->IngredientSupported(slot.bit, ingredient))
             machine.addIngredientOption(ingredient);
     }
 }
 
-void placeMachine(const MachineSlot& slot) {
-    Place* place = places[slot.place];
+void placeMachine(Scene& s, const MachineSlot& slot) {
+    Place* place = &s.places[slot.place];
     CHECK(!place->pActor);
     if (slot.traceBefore)
         puts(slot.traceBefore);
     switch (slot.kind) {
     case ACTOR_TYPE_MACHINE_TIME_BASED: {
-        auto* machine = new MachineTimeBased(sceneScreen, slot.type, place->actorX, place->actorY);
+        auto* machine = new MachineTimeBased(s.screen, slot.type, place->actorX, place->actorY);
         place->pActor = machine;
         printf("created machine time based, actor type: %d\n", machine->actorType);
-        offerSupportedIngredients(*machine, slot);
+        offerSupportedIngredients(s, *machine, slot);
         break;
     }
     case ACTOR_TYPE_MACHINE_INSTANT: {
-        auto* machine = new MachineInstant(sceneScreen, slot.type, place->actorX, place->actorY);
+        auto* machine = new MachineInstant(s.screen, slot.type, place->actorX, place->actorY);
         place->pActor = machine;
-        offerSupportedIngredients(*machine, slot);
+        offerSupportedIngredients(s, *machine, slot);
         break;
     }
     case ACTOR_TYPE_TRASHCAN:
-        place->pActor = new Trashcan(sceneScreen, place->actorX, place->actorY);
+        place->pActor = new Trashcan(s.screen, place->actorX, place->actorY);
         printf("created trash can, actor type: %d\n", place->pActor->actorType);
-        printf("Checking trashcan place type: %d\n", places[TRASHCAN_PLACE]->pActor->actorType);
+        printf("Checking trashcan place type: %d\n", s.places[TRASHCAN_PLACE].pActor->actorType);
         break;
     default:
         CHECK(!"a machine or the trash can");
     }
 }
 
-void drawActors(const int* indices, int count) {
+void drawActors(Scene& s, const int* indices, int count) {
     for (int i = 0; i < count; i++)
-        if (Actor* actor = places[indices[i]]->pActor)
+        if (Actor* actor = s.places[indices[i]].pActor)
             actor->draw();
 }
 } // namespace
@@ -129,161 +112,160 @@ void drawActors(const int* indices, int count) {
 Gameengine::Gameengine(SDL_Surface* screen, Soundplayer* soundplayer) : screen(screen) {
     CHECK(screen);
     CHECK(soundplayer);
-    sceneScreen = screen;
-    pSoundplayer = soundplayer;
-    if (initialized)
-        return;
+    CHECK(!scene && "one game engine at a time");
     puts("********** GAME ENGINE: INIT **********");
-    buildPlaces();
-    pSelector = new Selector(screen);
-    pFloattext = new Floattext(screen);
-    pHud = new Hud(screen);
-    worldSprite = new Sprite(worldBitmaps[0], SPRITE_ALIGN_TOP_LEFT, 36, 14);
-    counterSprite = new Sprite(ASSETS_DIR "osd/lvl_base.bmp", SPRITE_ALIGN_TOP_LEFT, 70, 184);
-    initialized = true;
+    scene = std::make_unique<Scene>(screen, soundplayer);
+    scene->worldSprite = std::make_unique<Sprite>(worldBitmaps[0], SPRITE_ALIGN_TOP_LEFT, 36, 14);
+    scene->counterSprite =
+        std::make_unique<Sprite>(ASSETS_DIR "osd/lvl_base.bmp", SPRITE_ALIGN_TOP_LEFT, 70, 184);
     puts("********** GAME ENGINE: INIT - Done **********");
 }
 
-// The scene outlives every Gameengine object: it is built once and kept for the whole run.
-Gameengine::~Gameengine() = default;
+Gameengine::~Gameengine() {
+    scene.reset();
+}
+
+Scene& Gameengine::GetScene() {
+    CHECK(scene);
+    return *scene;
+}
 
 void Gameengine::CreateLevel(int level) {
-    CHECK(initialized);
-    CHECK(!levelCreated);
+    Scene& s = GetScene();
+    CHECK(!s.levelCreated);
     puts("********** GAME ENGINE: CREATE LEVEL **********");
-    pLeveldata = new Leveldata(level);
-    const LevelDef* row = pLeveldata->GetLevel();
-    totalFrames = row->duration * FRAMES_PER_SECOND;
-    elapsedFrames = 0;
-    pHud->SetTimeEnd(row->timeEnd / 60, row->timeEnd % 60);
+    s.pLeveldata = std::make_unique<Leveldata>(level);
+    const LevelDef* row = s.pLeveldata->GetLevel();
+    s.totalFrames = row->duration * FRAMES_PER_SECOND;
+    s.elapsedFrames = 0;
+    s.pHud->SetTimeEnd(row->timeEnd / 60, row->timeEnd % 60);
 
-    pFloattext->Hide();
-    customerCount = 0;
-    spawnCountdown = 0;
-    selectorActive = false;
+    s.pFloattext->Hide();
+    s.customerCount = 0;
+    s.spawnCountdown = 0;
+    s.selectorActive = false;
     // A level that ended with the selector open must not hand its half-made choice on.
-    selectedIngredient = INGREDIENT_NONE;
-    selectedIngredient2 = INGREDIENT_NONE;
-    pSelector->SetCondition(SELECTOR_NONE);
-    goalReached = false;
+    s.selectedIngredient = INGREDIENT_NONE;
+    s.selectedIngredient2 = INGREDIENT_NONE;
+    s.pSelector->SetCondition(SELECTOR_NONE);
+    s.goalReached = false;
     scoreNewLevel();
-    pHud->SetMoneyGoal(row->moneyGoal);
+    s.pHud->SetMoneyGoal(row->moneyGoal);
 
-    unsigned int mask = static_cast<unsigned int>(pLeveldata->GetMachineMask());
+    unsigned int mask = static_cast<unsigned int>(s.pLeveldata->GetMachineMask());
     printf("machineMask = %d\n", mask);
     for (const MachineSlot& slot : machineSlots)
         if (mask & slot.bit)
-            placeMachine(slot);
+            placeMachine(s, slot);
 
-    selectedPlace = places[FALLBACK_PLACE];
-    CHECK(selectedPlace->pActor);
-    selectedPlace->pActor->highlight();
+    s.selectedPlace = &s.places[FALLBACK_PLACE];
+    CHECK(s.selectedPlace->pActor);
+    s.selectedPlace->pActor->highlight();
 
     int world = level / LEVELS_PER_WORLD;
     CHECK(world < WORLDS);
-    worldSprite->setBitmap(worldBitmaps[world]);
-    pSoundplayer->setMusic(world, REPEAT_MUSIC_FOREVER);
+    s.worldSprite->setBitmap(worldBitmaps[world]);
+    s.pSoundplayer->setMusic(world, REPEAT_MUSIC_FOREVER);
 
-    pPlayer = new Player(sceneScreen, selectedPlace->playerX, selectedPlace->playerY,
-                         selectedPlace->playerFacing);
-    levelCreated = true;
-    gameState = GAME_STATE_RUNNING;
-    CHECK(places[TRASHCAN_PLACE]->pActor);
-    printf("Checking trashcan place type: %d\n", places[TRASHCAN_PLACE]->pActor->actorType);
+    s.pPlayer = std::make_unique<Player>(s.screen, s.selectedPlace->playerX,
+                                         s.selectedPlace->playerY, s.selectedPlace->playerFacing);
+    s.levelCreated = true;
+    s.gameState = GAME_STATE_RUNNING;
+    CHECK(s.places[TRASHCAN_PLACE].pActor);
+    printf("Checking trashcan place type: %d\n", s.places[TRASHCAN_PLACE].pActor->actorType);
     puts("********** GAME ENGINE: CREATE LEVEL - Done **********");
 }
 
 void Gameengine::ClearLevel() {
-    CHECK(initialized);
-    gameState = GAME_STATE_RUNNING;
+    Scene& s = GetScene();
+    s.gameState = GAME_STATE_RUNNING;
     puts("********** GAME ENGINE: CLEAR LEVEL **********");
-    if (pLeveldata) {
-        pLeveldata->Deinit();
-        delete pLeveldata;
-        pLeveldata = nullptr;
+    if (s.pLeveldata) {
+        s.pLeveldata->Deinit();
+        s.pLeveldata.reset();
     }
-    for (Place* place : places) {
-        delete place->pActor;
-        place->pActor = nullptr;
+    for (Place& place : s.places) {
+        delete place.pActor;
+        place.pActor = nullptr;
     }
-    delete pPlayer;
-    pPlayer = nullptr;
-    delete pSelector->GetProduct();
-    pSelector->Hide();
-    pHud->Reset();
-    pHud->Hide();
-    pFloattext->Clear();
-    levelCreated = false;
+    s.pPlayer.reset();
+    // A level left with the selector open takes the product in it along.
+    s.pSelector->GetProduct();
+    s.pSelector->Hide();
+    s.pHud->Reset();
+    s.pHud->Hide();
+    s.pFloattext->Clear();
+    s.levelCreated = false;
     puts("********** GAME ENGINE: CLEAR LEVEL - Done **********");
 }
 
 void Gameengine::Show() {
-    CHECK(initialized);
-    CHECK(levelCreated);
-    worldSprite->draw(screen);
-    drawActors(backRow, sizeof(backRow) / sizeof(backRow[0]));
-    pPlayer->draw();
-    counterSprite->draw(screen);
-    drawActors(frontRow, sizeof(frontRow) / sizeof(frontRow[0]));
-    pSelector->Draw();
-    pHud->Show();
-    pFloattext->Show();
+    Scene& s = GetScene();
+    CHECK(s.levelCreated);
+    s.worldSprite->draw(screen);
+    drawActors(s, backRow, sizeof(backRow) / sizeof(backRow[0]));
+    s.pPlayer->draw();
+    s.counterSprite->draw(screen);
+    drawActors(s, frontRow, sizeof(frontRow) / sizeof(frontRow[0]));
+    s.pSelector->Draw();
+    s.pHud->Show();
+    s.pFloattext->Show();
 }
 
 GameState Gameengine::Update(GameKey key, int x, int y) {
-    CHECK(initialized);
-    CHECK(levelCreated);
-    const LevelDef* row = pLeveldata->GetLevel();
+    Scene& s = GetScene();
+    CHECK(s.levelCreated);
+    const LevelDef* row = s.pLeveldata->GetLevel();
 
     // The clock holds at the end time while the last customers are served.
-    if (gameState != GAME_STATE_CLOSING) {
-        float minutes = static_cast<float>(elapsedFrames) / static_cast<float>(totalFrames) *
+    if (s.gameState != GAME_STATE_CLOSING) {
+        float minutes = static_cast<float>(s.elapsedFrames) / static_cast<float>(s.totalFrames) *
                             static_cast<float>(row->timeEnd - row->timeStart) +
                         static_cast<float>(row->timeStart);
-        pHud->SetTime(static_cast<int>(minutes / 60), static_cast<int>(minutes) % 60);
+        s.pHud->SetTime(static_cast<int>(minutes / 60), static_cast<int>(minutes) % 60);
     }
     // A twelfth of the shift left.
-    if (elapsedFrames == totalFrames - totalFrames / 12)
-        pHud->BlinkTimer(250);
-    elapsedFrames++;
-    pHud->Update();
+    if (s.elapsedFrames == s.totalFrames - s.totalFrames / 12)
+        s.pHud->BlinkTimer(250);
+    s.elapsedFrames++;
+    s.pHud->Update();
 
-    if (elapsedFrames > totalFrames) {
-        if (customerCount > 0) {
-            gameState = GAME_STATE_CLOSING;
+    if (s.elapsedFrames > s.totalFrames) {
+        if (s.customerCount > 0) {
+            s.gameState = GAME_STATE_CLOSING;
         } else if (scoreGetLevelScore() < row->moneyGoal) {
             scoreRestartLevel();
-            gameState = GAME_STATE_LEVEL_FAILED;
+            s.gameState = GAME_STATE_LEVEL_FAILED;
             puts("game over !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
         } else {
-            gameState = GAME_STATE_LEVEL_COMPLETE;
+            s.gameState = GAME_STATE_LEVEL_COMPLETE;
             puts("level complete !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
         }
     }
-    if (gameState == GAME_STATE_LEVEL_FAILED || gameState == GAME_STATE_LEVEL_COMPLETE) {
-        pFloattext->Update(1);
-        return gameState;
+    if (s.gameState == GAME_STATE_LEVEL_FAILED || s.gameState == GAME_STATE_LEVEL_COMPLETE) {
+        s.pFloattext->Update(1);
+        return s.gameState;
     }
 
     // A key and a click can share a frame. The key goes first and may open or close the
     // selector; the click then only counts if it was made on what is still on screen.
-    if (selectorActive) {
-        pSelector->Update();
-        processKeyInput(key);
-        if (x >= 0 && selectorActive)
-            processKeyInput(selectorArmKeyAt(x, y));
+    if (s.selectorActive) {
+        s.pSelector->Update();
+        processKeyInput(s, key);
+        if (x >= 0 && s.selectorActive)
+            processKeyInput(s, selectorArmKeyAt(x, y));
     } else {
         if (key == GAME_KEY_BACK)
             return GAME_STATE_PAUSE;
-        CHECK(selectedPlace->pActor);
-        if (selectedPlace->pActor->locked)
-            selectPlace(places[FALLBACK_PLACE]);
-        processKeyInput(key);
-        if (x >= 0 && !selectorActive)
-            processMouseInput(x, y);
+        CHECK(s.selectedPlace->pActor);
+        if (s.selectedPlace->pActor->locked)
+            selectPlace(s, &s.places[FALLBACK_PLACE]);
+        processKeyInput(s, key);
+        if (x >= 0 && !s.selectorActive)
+            processMouseInput(s, x, y);
     }
 
-    updateActors();
-    pFloattext->Update(1);
-    return gameState;
+    updateActors(s);
+    s.pFloattext->Update(1);
+    return s.gameState;
 }

@@ -1,27 +1,23 @@
 #pragma once
 
 #include "gametypes.h"
-#include "ingredient.h"
-#include "placegraph.h"
 
 #include <SDL/SDL.h>
 
-class Floattext;
-class Hud;
-class Leveldata;
-class Player;
-class Selector;
 class Soundplayer;
+struct Scene;
 
-// The game scene: sets up a level, updates it every frame, dispatches the
-// player's actions and draws it. The scene exists once per process; its state lives at file
-// level, below, so that the frame update, the action dispatch and tests share it.
+// The game scene: sets up a level, updates it every frame, dispatches the player's actions and
+// draws it. Its state is one Scene, kept at file level so that the frame update and the drawing
+// share it; one engine exists at a time.
 class Gameengine {
   public:
-    // Only the first construction builds the scene; later ones only take the new screen and
-    // sound player.
+    // Builds the scene: the places, the selector, the HUD, the floating text and the pictures.
     Gameengine(SDL_Surface* screen, Soundplayer* soundplayer);
+    // Frees the scene with whatever level is still on it.
     virtual ~Gameengine();
+    Gameengine(const Gameengine&) = delete;
+    Gameengine& operator=(const Gameengine&) = delete;
 
     void CreateLevel(int level);
     // Harmless without a level.
@@ -29,26 +25,8 @@ class Gameengine {
     void Show();
     // One frame of play; (x, y) is a click completed this frame, or (-1, -1).
     GameState Update(GameKey key, int x, int y);
+    // The scene's state, for those who watch the play from outside: tests, fuzzers, bots.
+    Scene& GetScene();
 
     SDL_Surface* screen;
 };
-
-// The scene's state. The places and the selection are declared with the place graph.
-extern SDL_Surface* sceneScreen;
-extern Soundplayer* pSoundplayer;
-extern bool levelCreated;
-extern Leveldata* pLeveldata; // the current level; owned
-extern Player* pPlayer;       // the seller of the current level; owned
-extern Selector* pSelector;
-extern Hud* pHud;
-extern Floattext* pFloattext;
-extern GameState gameState;
-extern int totalFrames;    // frames the level lasts
-extern int elapsedFrames;  // frames played so far, also after the time is over
-extern int customerCount;  // customers standing at the counter
-extern int spawnCountdown; // frames before the next customer may come
-extern bool goalReached;   // the money reached the goal once in this level
-extern bool selectorActive;
-extern enIngredientType selectedIngredient; // the pick just made in the open selector
-extern enIngredientType
-    selectedIngredient2; // the first scoop of a double cone, awaiting the second

@@ -46,15 +46,16 @@ bool MachineTimeBased::IsWorking() {
     return working;
 }
 
-void MachineTimeBased::GiveProduct(Product* pProduct) {
+Handover MachineTimeBased::GiveProduct(std::unique_ptr<Product> pProduct) {
     puts("machineTimeBased GiveProduct...");
-    if (!canProcessProduct(pProduct))
-        return;
+    if (!canProcessProduct(pProduct.get()))
+        return {false, std::move(pProduct)};
     CHECK(!product);
-    product.reset(pProduct);
+    product = std::move(pProduct);
     puts("given product to machine");
     if (product)
         showProduct();
+    return {true, nullptr};
 }
 
 void MachineTimeBased::StartProcessProduct(enIngredientType ingredient) {
@@ -72,11 +73,11 @@ void MachineTimeBased::StartAddTwoScoops(enIngredientType first, enIngredientTyp
     product->AddIngredient(first);
 }
 
-Product* MachineTimeBased::GetProduct() {
+std::unique_ptr<Product> MachineTimeBased::GetProduct() {
     puts("MachineTimeBased::GetProduct()");
     productShapes.hide();
     progressbar->Hide();
-    return product.release();
+    return std::move(product);
 }
 
 bool MachineTimeBased::canProcessProduct(Product* pProduct) {

@@ -19,14 +19,14 @@ class MachineTimeBased : public Actor, public Machine {
     bool IsEmpty();
     bool IsWorking();
     // Takes the product in if the machine can work on it (a cone machine takes "nothing" too);
-    // otherwise the caller keeps it.
-    void GiveProduct(Product* pProduct);
+    // otherwise hands it back.
+    Handover GiveProduct(std::unique_ptr<Product> pProduct);
     // Adds one ingredient when the time is up; starts a new product in an empty machine.
     void StartProcessProduct(enIngredientType ingredient);
     // Puts second, then first on the cone in the machine.
     void StartAddTwoScoops(enIngredientType first, enIngredientType second);
     // Empties the machine; the caller owns the product (null from an empty machine).
-    Product* GetProduct();
+    std::unique_ptr<Product> GetProduct();
 
     bool canProcessProduct(Product* pProduct) override;
 

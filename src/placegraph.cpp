@@ -2,14 +2,10 @@
 
 #include "check.h"
 
-std::vector<Place*> places;
-Place* selectedPlace = nullptr;
-
 namespace {
 
-// The stand's places, for the whole run. Neighbours may be the place itself, where a key leads
-// nowhere.
-Place placeRecords[placesCount] = {
+// The stand's places. Neighbours may be the place itself, where a key leads nowhere.
+const Places placeRecords = {{
     // left right up down  actor x, y  player x, y  facing
     {11, 1, 0, 8, 70, 82, 112, 148, 0, nullptr},   // customer
     {0, 2, 1, 1, 126, 82, 154, 148, 0, nullptr},   // customer
@@ -23,7 +19,7 @@ Place placeRecords[placesCount] = {
     {9, 8, 10, 8, 39, 171, 89, 202, 0, nullptr},   // topping A machine
     {10, 5, 11, 9, 42, 139, 89, 172, 0, nullptr},  // cone machine
     {11, 4, 0, 10, 48, 105, 91, 148, 0, nullptr},  // cone machine
-};
+}};
 
 struct HitRect {
     int xFrom, xTo, yFrom, yTo; // bounds included
@@ -36,9 +32,9 @@ const HitRect hitRects[placesCount] = {
     {77, 104, 171, 199}, {25, 64, 154, 205},   {25, 64, 122, 151},   {25, 64, 84, 119},
 };
 
-int placeIndex(const Place* pPlace) {
+int placeIndex(const Places& places, const Place* pPlace) {
     for (int i = 0; i < placesCount; i++)
-        if (places[i] == pPlace)
+        if (&places[i] == pPlace)
             return i;
     CHECK(!"a place of the stand");
     return -1;
@@ -46,18 +42,15 @@ int placeIndex(const Place* pPlace) {
 
 } // namespace
 
-void buildPlaces() {
-    if (!places.empty())
-        return;
-    for (Place& record : placeRecords)
-        places.push_back(&record);
+Places buildPlaces() {
+    return placeRecords;
 }
 
 bool placeIsSelectable(const Place* pPlace) {
     return pPlace->pActor && !pPlace->pActor->locked;
 }
 
-Place* moveCursor(GameKey key, Place* pPlace) {
+Place* moveCursor(Places& places, GameKey key, Place* pPlace) {
     CHECK(pPlace);
     int newIndex;
     switch (key) {
@@ -77,14 +70,13 @@ Place* moveCursor(GameKey key, Place* pPlace) {
         return pPlace;
     }
     CHECK(newIndex < placesCount);
-    Place* pNewPlace = places[newIndex];
-    CHECK(pNewPlace);
+    Place* pNewPlace = &places[newIndex];
     if (placeIsSelectable(pNewPlace))
         return pNewPlace;
 
     // Carry on around the ring the way the key pointed: d tells on which side of the current
     // place the neighbour lies.
-    int d = placeIndex(pPlace) - newIndex + 6;
+    int d = placeIndex(places, pPlace) - newIndex + 6;
     if (d < 0)
         d += placesCount;
     else if (d > placesCount)
@@ -92,8 +84,8 @@ Place* moveCursor(GameKey key, Place* pPlace) {
     int step = d <= 6 ? 1 : -1;
     for (int i = (newIndex + step + placesCount) % placesCount; i != newIndex;
          i = (i + step + placesCount) % placesCount) {
-        if (placeIsSelectable(places[i]))
-            return places[i];
+        if (placeIsSelectable(&places[i]))
+            return &places[i];
     }
     return nullptr;
 }
@@ -105,12 +97,4 @@ int placeIndexAt(int x, int y) {
             return i;
     }
     return -1;
-}
-
-void selectPlace(Place* pPlace) {
-    CHECK(pPlace && pPlace->pActor);
-    if (selectedPlace && selectedPlace->pActor)
-        selectedPlace->pActor->dehighlight();
-    selectedPlace = pPlace;
-    selectedPlace->pActor->highlight();
 }

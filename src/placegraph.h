@@ -3,7 +3,7 @@
 #include "actor.h"
 #include "gametypes.h"
 
-#include <vector>
+#include <array>
 
 // One of the twelve fixed places of the stand: where its actor stands, where the seller works
 // on it, and which place each direction key leads to.
@@ -27,12 +27,11 @@ constexpr int CUSTOMER_PLACES = 4;
 // Always holds the cone machine, so the cursor falls back here whenever its actor goes away.
 constexpr int FALLBACK_PLACE = 10;
 
-// The places in index order, and the selected one.
-extern std::vector<Place*> places;
-extern Place* selectedPlace;
+// The twelve places in index order.
+using Places = std::array<Place, placesCount>;
 
-// Builds the twelve places, empty; they live until the program ends. Only the first call builds.
-void buildPlaces();
+// The twelve places of the stand, empty.
+Places buildPlaces();
 
 // A place holding an actor that is not locked.
 bool placeIsSelectable(const Place* pPlace);
@@ -40,11 +39,7 @@ bool placeIsSelectable(const Place* pPlace);
 // Where the cursor goes from pPlace with a direction key: the neighbour, or when that cannot be
 // selected the next selectable place around the ring of indices the way the key pointed; null
 // when there is none. Other keys stay on pPlace. The selection itself is the caller's.
-Place* moveCursor(GameKey key, Place* pPlace);
+Place* moveCursor(Places& places, GameKey key, Place* pPlace);
 
 // The index of the first place whose pointer hit rectangle holds (x, y), or -1.
 int placeIndexAt(int x, int y);
-
-// Moves the highlight with the selection. An actor already taken off its place is not
-// dehighlighted.
-void selectPlace(Place* pPlace);

@@ -47,10 +47,10 @@ void Player::Update() {
     setBodyBitmap();
 }
 
-void Player::GiveProduct(Product* pProduct) {
+void Player::GiveProduct(std::unique_ptr<Product> pProduct) {
     CHECK(pProduct);
-    if (pProduct != product.get())
-        product.reset(pProduct);
+    CHECK(!product && "hands are emptied before they take a product");
+    product = std::move(pProduct);
     printf("number of ingredients in players product after giveProduct: %d\n",
            static_cast<int>(product->GetList().size()));
     productShapes.show();
@@ -58,8 +58,16 @@ void Player::GiveProduct(Product* pProduct) {
     UpdateProduct();
 }
 
-Product* Player::TakeProduct() {
-    Product* taken = product.release();
+void Player::ReturnProduct(std::unique_ptr<Product> pProduct) {
+    CHECK(pProduct);
+    CHECK(!product && "hands are emptied before they take a product");
+    product = std::move(pProduct);
+    productShapes.showLaidOut(static_cast<int>(product->GetList().size()));
+    setBodyBitmap();
+}
+
+std::unique_ptr<Product> Player::TakeProduct() {
+    std::unique_ptr<Product> taken = std::move(product);
     setBodyBitmap();
     productShapes.hide();
     return taken;

@@ -18,10 +18,13 @@ class Player : public Actor {
     void Move(int x, int y, int facing);
     // Once per frame: reloads the body bitmap for the facing and the hands.
     void Update();
-    // Puts a product into the hands. A product already carried leaves play and is destroyed.
-    void GiveProduct(Product* pProduct);
+    // Puts a product into the empty hands.
+    void GiveProduct(std::unique_ptr<Product> pProduct);
+    // Puts the product just taken back into the empty hands, refused by whom it was offered to.
+    // The hands look as before, and nothing is traced: for the game it never left them.
+    void ReturnProduct(std::unique_ptr<Product> pProduct);
     // Empties the hands; the caller owns the product (null from empty hands).
-    Product* TakeProduct();
+    std::unique_ptr<Product> TakeProduct();
     // Lays the carried product out again after an ingredient was added to it.
     void UpdateProduct();
 

@@ -4,6 +4,7 @@
 #include "leveldata.h"
 #include "sprite.h"
 
+#include <memory>
 #include <vector>
 
 // Layouts use one caller-owned sprite per ingredient.
@@ -39,4 +40,11 @@ class Product {
 
   private:
     std::vector<enIngredientType> ingredients;
+};
+
+// A holder's answer when given a product it may refuse. A refused product comes back to the
+// giver, who must decide what becomes of it.
+struct [[nodiscard]] Handover {
+    bool taken;
+    std::unique_ptr<Product> returned; // the refused product; null when taken or none was given
 };

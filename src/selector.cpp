@@ -61,18 +61,16 @@ void Selector::SetOptions(std::vector<enIngredientType> list) {
     }
 }
 
-void Selector::SetProduct(Product* pNewProduct) {
+void Selector::SetProduct(std::unique_ptr<Product> pNewProduct) {
     CHECK(!this->pProduct);
-    pProduct = pNewProduct;
+    pProduct = std::move(pNewProduct);
     if (pProduct)
         layOut(*pProduct);
 }
 
-Product* Selector::GetProduct() {
-    Product* taken = pProduct;
-    pProduct = nullptr;
+std::unique_ptr<Product> Selector::GetProduct() {
     pProductSprites.hide();
-    return taken;
+    return std::move(pProduct);
 }
 
 void Selector::ShowAddedIngredient(enIngredientType ingredient) {

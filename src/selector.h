@@ -39,9 +39,9 @@ class Selector {
     // Fills the arms in slot order. A single option is no choice: every arm stays empty.
     void SetOptions(std::vector<enIngredientType> list);
     // Holds the product (null: a cone is still to be chosen) until GetProduct; must be empty.
-    void SetProduct(Product* pProduct);
+    void SetProduct(std::unique_ptr<Product> pProduct);
     // Hands the product over to the caller and empties the selector.
-    Product* GetProduct();
+    std::unique_ptr<Product> GetProduct();
     // Shows the product as it would be with one more ingredient, leaving the product alone.
     void ShowAddedIngredient(enIngredientType ingredient);
     void SetCondition(SelectorCondition condition);
@@ -53,7 +53,7 @@ class Selector {
     void Update();
     void Draw();
 
-    Product* pProduct = nullptr; // held, never destroyed here
+    std::unique_ptr<Product> pProduct; // the product in work, or null
     enIngredientType options[SELECTOR_SLOTS];
     int x;
     int y;

@@ -22,6 +22,15 @@ void Shapes::hide() {
         sprite->hide();
 }
 
+void Shapes::showLaidOut(int count) {
+    for (int i = 0; i < PRODUCT_NUM_SHAPES; i++) {
+        if (i < count)
+            sprites[i]->show();
+        else
+            sprites[i]->hide();
+    }
+}
+
 void Shapes::draw(SDL_Surface* screen) {
     for (auto& sprite : sprites)
         sprite->draw(screen);

@@ -20,6 +20,9 @@ class Shapes {
 
     void show();
     void hide();
+    // Shows again a product laid out before and hidden since: its first count sprites, one for
+    // each ingredient.
+    void showLaidOut(int count);
     void draw(SDL_Surface* screen);
 
   private:

@@ -4,6 +4,7 @@
 #include "machineinstant.h"
 #include "machinetimebased.h"
 #include "player.h"
+#include "scene.h"
 #include "score.h"
 #include "selector.h"
 #include "wallclock.h"
@@ -107,8 +108,8 @@ bool offers(const Machine& machine, const Ingredients& picks) {
     return true;
 }
 
-MachineTimeBased* timeBasedAt(int place) {
-    return dynamic_cast<MachineTimeBased*>(places[place]->pActor);
+MachineTimeBased* timeBasedAt(Scene& scene, int place) {
+    return dynamic_cast<MachineTimeBased*>(scene.places[place].pActor);
 }
 
 // A customer who shows an order and still waits for it.
@@ -119,10 +120,10 @@ struct Job {
     const Product* product = nullptr; // the product made for it, once one is on the way
 };
 
-std::vector<Job> waitingJobs() {
+std::vector<Job> waitingJobs(Scene& scene) {
     std::vector<Job> jobs;
     for (int place = 0; place < CUSTOMER_PLACES; place++) {
-        auto* customer = dynamic_cast<Customer*>(places[place]->pActor);
+        auto* customer = dynamic_cast<Customer*>(scene.places[place].pActor);
         if (!customer || customer->locked || customer->state != CUSTOMER_WAITING_FOR_PRODUCT)
             continue;
         int patienceLeft =
@@ -135,21 +136,21 @@ std::vector<Job> waitingJobs() {
 }
 
 // Every product in the making: in the hands, in the open selector, in the time-based machines.
-std::vector<const Product*> productsInTheMaking() {
+std::vector<const Product*> productsInTheMaking(Scene& scene) {
     std::vector<const Product*> products;
-    if (pPlayer->product)
-        products.push_back(pPlayer->product.get());
-    if (pSelector->pProduct)
-        products.push_back(pSelector->pProduct);
+    if (scene.pPlayer->product)
+        products.push_back(scene.pPlayer->product.get());
+    if (scene.pSelector->pProduct)
+        products.push_back(scene.pSelector->pProduct.get());
     for (int place : {10, 11, 4, 5})
-        if (MachineTimeBased* machine = timeBasedAt(place); machine && machine->product)
+        if (MachineTimeBased* machine = timeBasedAt(scene, place); machine && machine->product)
             products.push_back(machine->product.get());
     return products;
 }
 
 // The most urgent order first gets the furthest product that can still become it.
-void assignProducts(std::vector<Job>& jobs) {
-    std::vector<const Product*> products = productsInTheMaking();
+void assignProducts(Scene& scene, std::vector<Job>& jobs) {
+    std::vector<const Product*> products = productsInTheMaking(scene);
     for (Job& job : jobs) {
         auto best = products.end();
         for (auto it = products.begin(); it != products.end(); ++it)
@@ -171,20 +172,20 @@ const Job* jobOf(const std::vector<Job>& jobs, const Product* product) {
 }
 
 // The first key of the shortest walk of the cursor to the target, or none when it is there.
-GameKey firstKeyTowards(Place* target) {
-    if (selectedPlace == target)
+GameKey firstKeyTowards(Scene& scene, Place* target) {
+    if (scene.selectedPlace == target)
         return GAME_KEY_NONE;
     std::map<Place*, GameKey> firstKey;
-    std::deque<Place*> queue{selectedPlace};
-    firstKey[selectedPlace] = GAME_KEY_NONE;
+    std::deque<Place*> queue{scene.selectedPlace};
+    firstKey[scene.selectedPlace] = GAME_KEY_NONE;
     while (!queue.empty()) {
         Place* from = queue.front();
         queue.pop_front();
         for (GameKey key : {GAME_KEY_UP, GAME_KEY_DOWN, GAME_KEY_LEFT, GAME_KEY_RIGHT}) {
-            Place* next = moveCursor(key, from);
+            Place* next = moveCursor(scene.places, key, from);
             if (!next || firstKey.count(next))
                 continue;
-            firstKey[next] = from == selectedPlace ? key : firstKey[from];
+            firstKey[next] = from == scene.selectedPlace ? key : firstKey[from];
             if (next == target)
                 return firstKey[next];
             queue.push_back(next);
@@ -196,7 +197,8 @@ GameKey firstKeyTowards(Place* target) {
 } // namespace
 
 Autoplayer::Autoplayer(Gameengine& engine, Style style, int framesBetweenInputs)
-    : style(style), engine(engine), framesBetweenInputs(framesBetweenInputs) {}
+    : style(style), engine(engine), scene(engine.GetScene()),
+      framesBetweenInputs(framesBetweenInputs) {}
 
 Autoplayer::~Autoplayer() = default;
 
@@ -205,7 +207,7 @@ GameState Autoplayer::playLevel(int maxFrames) {
     customersServed = 0;
     tipsEarned = 0;
     plannedPicks.clear();
-    GameState state = gameState;
+    GameState state = scene.gameState;
     for (framesPlayed = 0; framesPlayed < maxFrames; framesPlayed++) {
         state = playFrame();
         if (state == GAME_STATE_LEVEL_COMPLETE || state == GAME_STATE_LEVEL_FAILED)
@@ -218,7 +220,7 @@ GameState Autoplayer::playFrame() {
     wallclockSetFrame(clockFrame);
     Input input = nextInput();
     int moneyBefore = scoreGetLevelScore();
-    Ingredients heldBefore = listOf(pPlayer->product.get());
+    Ingredients heldBefore = listOf(scene.pPlayer->product.get());
     GameState state = engine.Update(input.key, input.x, input.y);
     engine.Show();
     clockFrame++;
@@ -295,7 +297,7 @@ Autoplayer::Input Autoplayer::actAt(int place, std::vector<enIngredientType> pic
         input.x = placeCentres[place].x;
         input.y = placeCentres[place].y;
     } else {
-        input.key = firstKeyTowards(places[place]);
+        input.key = firstKeyTowards(scene, &scene.places[place]);
         if (input.key != GAME_KEY_NONE)
             return input;
         input.key = GAME_KEY_ACTION;
@@ -310,7 +312,7 @@ Autoplayer::Input Autoplayer::pickInSelector() {
     if (plannedPicks.empty())
         return input;
     for (int slot = 0; slot < SELECTOR_SLOTS; slot++) {
-        if (pSelector->options[slot] != plannedPicks.front())
+        if (scene.pSelector->options[slot] != plannedPicks.front())
             continue;
         plannedPicks.erase(plannedPicks.begin());
         if (style == STYLE_CLICKS) {
@@ -326,12 +328,12 @@ Autoplayer::Input Autoplayer::pickInSelector() {
 }
 
 Autoplayer::Input Autoplayer::decide() {
-    if (selectorActive)
+    if (scene.selectorActive)
         return pickInSelector();
     plannedPicks.clear();
 
-    std::vector<Job> jobs = waitingJobs();
-    assignProducts(jobs);
+    std::vector<Job> jobs = waitingJobs(scene);
+    assignProducts(scene, jobs);
 
     // Bakes the cone of the most urgent order nothing is being made for, if a machine is free.
     auto bakeNextCone = [&](Input& input) {
@@ -339,7 +341,7 @@ Autoplayer::Input Autoplayer::decide() {
             if (job.product)
                 continue;
             for (int place : conePlaces) {
-                MachineTimeBased* machine = timeBasedAt(place);
+                MachineTimeBased* machine = timeBasedAt(scene, place);
                 if (machine && !machine->IsWorking() && machine->IsEmpty() &&
                     offers(*machine, {job.order[0]})) {
                     input = actAt(place, {job.order[0]});
@@ -351,13 +353,13 @@ Autoplayer::Input Autoplayer::decide() {
     };
 
     Input input;
-    if (const Product* held = pPlayer->product.get()) {
+    if (const Product* held = scene.pPlayer->product.get()) {
         const Job* job = jobOf(jobs, held);
         if (!job)
             return actAt(TRASHCAN_PLACE);
         Ingredients made = held->GetList();
         if (made.size() >= job->order.size()) {
-            Actor* extraMachine = places[EXTRA_PLACE]->pActor;
+            Actor* extraMachine = scene.places[EXTRA_PLACE].pActor;
             if (extraMachine && made.back() != INGREDIENT_EXTRA_1)
                 return actAt(EXTRA_PLACE);
             return actAt(job->place);
@@ -373,7 +375,7 @@ Autoplayer::Input Autoplayer::decide() {
         // An empty scoop machine, else one whose finished product changes hands with the cone.
         for (bool swap : {false, true}) {
             for (int place : scoopPlaces) {
-                MachineTimeBased* machine = timeBasedAt(place);
+                MachineTimeBased* machine = timeBasedAt(scene, place);
                 if (machine && !machine->IsWorking() && machine->IsEmpty() != swap &&
                     offers(*machine, picks))
                     return actAt(place, picks);
@@ -386,14 +388,14 @@ Autoplayer::Input Autoplayer::decide() {
 
     // Empty hands: orders first, then new cones, then what the machines have finished.
     for (int place = 0; place < CUSTOMER_PLACES; place++) {
-        auto* customer = dynamic_cast<Customer*>(places[place]->pActor);
+        auto* customer = dynamic_cast<Customer*>(scene.places[place].pActor);
         if (customer && !customer->locked && !customer->HasOrdered())
             return actAt(place);
     }
     if (bakeNextCone(input))
         return input;
     for (int place : {5, 4, 10, 11}) {
-        MachineTimeBased* machine = timeBasedAt(place);
+        MachineTimeBased* machine = timeBasedAt(scene, place);
         if (machine && !machine->IsWorking() && !machine->IsEmpty())
             return actAt(place);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gamescene.h"
+#include "ingredient.h"
+#include "scene.h"
 
 #include <string>
 #include <vector>
@@ -73,6 +75,7 @@ class Autoplayer {
     Input actAt(int place, std::vector<enIngredientType> picks = {});
 
     Gameengine& engine;
+    Scene& scene; // the engine's, watched as a person watches the screen
     int framesBetweenInputs;
     int framesToWait = 0;
     int padDirectionsWritten = 0;

@@ -21,8 +21,8 @@ TEST_F(AutoplayerCampaign, SurvivesEveryLevelInTurn) {
         engine->CreateLevel(level);
         // Half the levels with the arrow keys, half with the pointer.
         player.style = level % 2 == 0 ? Autoplayer::STYLE_KEYS : Autoplayer::STYLE_CLICKS;
-        int goal = pLeveldata->GetLevel()->moneyGoal;
-        GameState outcome = player.playLevel(totalFrames + 60 * FRAMES_PER_SECOND * 5);
+        int goal = scene->pLeveldata->GetLevel()->moneyGoal;
+        GameState outcome = player.playLevel(scene->totalFrames + 60 * FRAMES_PER_SECOND * 5);
         char line[160];
         snprintf(line, sizeof line,
                  "level %2d: %3d of %3d bloody palms, %2d customers served, %2d tips, %5d frames\n",

@@ -3,6 +3,7 @@
 #include "product.h"
 
 #include <initializer_list>
+#include <memory>
 
 // A product that counts how many of its kind are alive, so tests can tell that whoever holds
 // products frees each one exactly once.
@@ -17,3 +18,8 @@ class CountedProduct : public Product {
 
     static inline int live = 0;
 };
+
+inline std::unique_ptr<CountedProduct>
+countedProduct(std::initializer_list<enIngredientType> ingredients = {}) {
+    return std::make_unique<CountedProduct>(ingredients);
+}

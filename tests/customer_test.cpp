@@ -41,13 +41,12 @@ class CustomerTest : public StandSoundTest {
             customer->update();
     }
     // A product made to the customer's order, with the extra on top if asked.
-    CountedProduct* madeToOrder(bool withExtra) {
-        auto* product = new CountedProduct();
+    std::unique_ptr<Product> madeToOrder(bool withExtra) {
+        auto product = countedProduct();
         for (enIngredientType ingredient : customer->order->GetList())
             product->AddIngredient(ingredient);
         if (withExtra)
             product->AddIngredient(INGREDIENT_EXTRA_1);
-        served.reset(product);
         return product;
     }
     std::string bodyBitmap(const char* mood) {
@@ -56,7 +55,6 @@ class CustomerTest : public StandSoundTest {
 
     std::unique_ptr<Leveldata> leveldata;
     std::unique_ptr<Customer> customer;
-    std::unique_ptr<Product> served;
 };
 
 TEST_F(CustomerTest, SettlesInForTwelveUpdatesBeforePatienceRuns) {
@@ -179,12 +177,15 @@ TEST_F(CustomerTest, PaysForTheOrderAndLeaves) {
     c->TakeOrder(leveldata.get());
     int payment = 0, tip = 7;
     clearPlaying();
-    c->GiveProduct(madeToOrder(false), &payment, &tip);
+    int live = CountedProduct::live;
+    Handover answer = c->GiveProduct(madeToOrder(false), &payment, &tip);
+    EXPECT_TRUE(answer.taken);
+    EXPECT_EQ(answer.returned, nullptr);
+    EXPECT_EQ(CountedProduct::live, live) << "the product served leaves play";
     EXPECT_EQ(payment, 2);
     EXPECT_EQ(tip, 0);
     EXPECT_EQ(c->state, CUSTOMER_TO_LEAVE);
     EXPECT_EQ(playingEffects(), std::vector<int>{SFX_SERVED_CORRECTLY});
-    EXPECT_NE(served, nullptr) << "the customer never takes the product";
     run(1);
     EXPECT_TRUE(c->locked);
     run(12);
@@ -197,7 +198,7 @@ TEST_F(CustomerTest, TheExtraOnTopEarnsATipButNoPrice) {
     Customer* c = settled();
     c->TakeOrder(leveldata.get());
     int payment = 0, tip = 0;
-    c->GiveProduct(madeToOrder(true), &payment, &tip);
+    EXPECT_TRUE(c->GiveProduct(madeToOrder(true), &payment, &tip).taken);
     EXPECT_EQ(payment, 2);
     EXPECT_EQ(tip, 1);
 }
@@ -207,10 +208,13 @@ TEST_F(CustomerTest, AWrongProductIsRefusedAndTheCustomerWaitsOn) {
     run(STAGE_FRAMES + 5);
     c->TakeOrder(leveldata.get());
     int mood = c->mood;
-    CountedProduct wrong({INGREDIENT_DOUBLE_CONE_1, INGREDIENT_SCOOP_3, INGREDIENT_SCOOP_4});
+    auto wrong = countedProduct({INGREDIENT_DOUBLE_CONE_1, INGREDIENT_SCOOP_3, INGREDIENT_SCOOP_4});
+    Product* given = wrong.get();
     int payment = 0, tip = 7;
     clearPlaying();
-    c->GiveProduct(&wrong, &payment, &tip);
+    Handover answer = c->GiveProduct(std::move(wrong), &payment, &tip);
+    EXPECT_FALSE(answer.taken);
+    EXPECT_EQ(answer.returned.get(), given) << "the refused product comes back";
     EXPECT_EQ(payment, -1);
     EXPECT_EQ(tip, 7);
     EXPECT_EQ(c->state, CUSTOMER_WAITING_FOR_PRODUCT);
@@ -220,9 +224,11 @@ TEST_F(CustomerTest, AWrongProductIsRefusedAndTheCustomerWaitsOn) {
 
 TEST_F(CustomerTest, WithoutAnOrderEveryProductIsRefused) {
     Customer* c = settled();
-    CountedProduct product({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
     int payment = 0, tip = 0;
-    c->GiveProduct(&product, &payment, &tip);
+    Handover answer =
+        c->GiveProduct(countedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}), &payment, &tip);
+    EXPECT_FALSE(answer.taken);
+    EXPECT_NE(answer.returned, nullptr);
     EXPECT_EQ(payment, -1);
 }
 

@@ -1,4 +1,4 @@
-#include "gamescene.h"
+#include "placegraph.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -11,55 +11,52 @@ namespace {
 // skip empty or locked places around the ring, and a click must pick the place drawn there.
 class PlacesTest : public ::testing::Test {
   protected:
-    void SetUp() override { buildPlaces(); }
-    void TearDown() override {
-        for (Place* place : places)
-            place->pActor = nullptr;
-    }
-
     // Puts a stand-in actor on each place given; the test owns them.
     void occupy(std::initializer_list<int> indices) {
         for (int index : indices) {
             actors.push_back(std::make_unique<Actor>(nullptr, 0, 0, ACTOR_TYPE_CUSTOMER));
-            places[index]->pActor = actors.back().get();
+            places[index].pActor = actors.back().get();
         }
     }
 
     int indexOf(const Place* place) {
         for (int i = 0; i < placesCount; i++)
-            if (places[i] == place)
+            if (&places[i] == place)
                 return i;
         return -1;
     }
 
-    int move(GameKey key, int from) { return indexOf(moveCursor(key, places[from])); }
+    int move(GameKey key, int from) { return indexOf(moveCursor(places, key, &places[from])); }
 
+    Places places = buildPlaces();
     std::vector<std::unique_ptr<Actor>> actors;
 };
 
 TEST_F(PlacesTest, TwelvePlacesWithTheirPositions) {
     ASSERT_EQ(places.size(), 12u);
-    const Place& coneMachine = *places[10];
+    const Place& coneMachine = places[10];
     EXPECT_EQ(coneMachine.actorX, 42);
     EXPECT_EQ(coneMachine.actorY, 139);
     EXPECT_EQ(coneMachine.playerX, 89);
     EXPECT_EQ(coneMachine.playerY, 172);
     EXPECT_EQ(coneMachine.playerFacing, 0);
-    EXPECT_EQ(places[3]->playerFacing, 1);
-    for (const Place* place : places) {
-        EXPECT_LT(place->left, placesCount);
-        EXPECT_LT(place->right, placesCount);
-        EXPECT_LT(place->up, placesCount);
-        EXPECT_LT(place->down, placesCount);
-        EXPECT_EQ(place->pActor, nullptr);
+    EXPECT_EQ(places[3].playerFacing, 1);
+    for (const Place& place : places) {
+        EXPECT_LT(place.left, placesCount);
+        EXPECT_LT(place.right, placesCount);
+        EXPECT_LT(place.up, placesCount);
+        EXPECT_LT(place.down, placesCount);
+        EXPECT_EQ(place.pActor, nullptr);
     }
 }
 
-TEST_F(PlacesTest, BuildingAgainKeepsTheSamePlaces) {
-    Place* first = places[0];
-    buildPlaces();
-    EXPECT_EQ(places.size(), 12u);
-    EXPECT_EQ(places[0], first);
+// Every scene builds its own stand: what stands on one does not show up on the next.
+TEST_F(PlacesTest, EachBuildIsAnEmptyStandOfItsOwn) {
+    occupy({10});
+    Places next = buildPlaces();
+    EXPECT_EQ(next[10].pActor, nullptr);
+    EXPECT_EQ(next[10].actorX, places[10].actorX);
+    EXPECT_NE(places[10].pActor, nullptr);
 }
 
 struct CursorCase {
@@ -78,7 +75,7 @@ TEST_P(CursorMoves, LandOnTheExpectedPlace) {
     for (int index : c.occupied)
         occupy({index});
     for (int index : c.locked)
-        places[index]->pActor->locked = true;
+        places[index].pActor->locked = true;
     EXPECT_EQ(move(c.key, c.from), c.expected);
 }
 

@@ -42,7 +42,9 @@ class MachineTimeBasedTest : public StandAssetsTest {
 
 TEST_F(MachineTimeBasedTest, ConeMachineTakesNothingAndStaysEmptyUntilStarted) {
     MachineTimeBased* m = coneMachine();
-    m->GiveProduct(nullptr);
+    Handover answer = m->GiveProduct(nullptr);
+    EXPECT_TRUE(answer.taken);
+    EXPECT_EQ(answer.returned, nullptr);
     EXPECT_TRUE(m->IsEmpty());
     EXPECT_EQ(visibleShapes(m), 0);
     m->StartProcessProduct(INGREDIENT_CONE_2);
@@ -53,7 +55,7 @@ TEST_F(MachineTimeBasedTest, ConeMachineTakesNothingAndStaysEmptyUntilStarted) {
 
 TEST_F(MachineTimeBasedTest, WorksForExactlyEightyUpdatesAndIsDoneOnTheEightyFirst) {
     MachineTimeBased* m = coneMachine();
-    m->GiveProduct(nullptr);
+    ASSERT_TRUE(m->GiveProduct(nullptr).taken);
     m->StartProcessProduct(INGREDIENT_CONE_1);
     for (int update = 1; update <= 80; update++) {
         m->update();
@@ -68,7 +70,7 @@ TEST_F(MachineTimeBasedTest, WorksForExactlyEightyUpdatesAndIsDoneOnTheEightyFir
 
 TEST_F(MachineTimeBasedTest, BakedConeShowsBelowTheTimerIcon) {
     MachineTimeBased* m = coneMachine();
-    m->GiveProduct(nullptr);
+    ASSERT_TRUE(m->GiveProduct(nullptr).taken);
     m->StartProcessProduct(INGREDIENT_CONE_2);
     runUpdates(m, 81);
     EXPECT_EQ(visibleShapes(m), 1);
@@ -80,22 +82,32 @@ TEST_F(MachineTimeBasedTest, BakedConeShowsBelowTheTimerIcon) {
     EXPECT_TRUE(spriteShows(m->productShapes[0], "assets/osd/ingredient_1_2.bmp"));
 }
 
+// A refusal is the giver's to see: the product comes back, and nothing comes back for nothing.
 TEST_F(MachineTimeBasedTest, ScoopMachineRefusesNothingAndAnythingNotEndingInACone) {
     MachineTimeBased* m = scoopMachine();
-    m->GiveProduct(nullptr);
+    EXPECT_FALSE(m->GiveProduct(nullptr).taken);
     EXPECT_TRUE(m->IsEmpty());
-    CountedProduct scooped({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
-    m->GiveProduct(&scooped);
-    EXPECT_TRUE(m->IsEmpty()) << "the caller keeps what was refused";
+    for (const Ingredients& refused :
+         {Ingredients{}, Ingredients{INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}}) {
+        auto product = countedProduct();
+        for (enIngredientType ingredient : refused)
+            product->AddIngredient(ingredient);
+        Product* given = product.get();
+        Handover answer = m->GiveProduct(std::move(product));
+        EXPECT_FALSE(answer.taken);
+        EXPECT_EQ(answer.returned.get(), given) << "the same product comes back";
+        EXPECT_TRUE(m->IsEmpty());
+        EXPECT_EQ(visibleShapes(m), 0);
+    }
 }
 
 TEST_F(MachineTimeBasedTest, ScoopMachineShowsTheConeWhileWorkingAndTheScoopWhenDone) {
     MachineTimeBased* m = scoopMachine();
-    Product empty;
-    m->GiveProduct(&empty);
-    EXPECT_TRUE(m->IsEmpty()) << "an empty product takes no scoop";
-    auto* cone = new CountedProduct({INGREDIENT_CONE_1});
-    m->GiveProduct(cone);
+    auto product = countedProduct({INGREDIENT_CONE_1});
+    Product* cone = product.get();
+    Handover answer = m->GiveProduct(std::move(product));
+    EXPECT_TRUE(answer.taken);
+    EXPECT_EQ(answer.returned, nullptr);
     EXPECT_FALSE(m->IsEmpty());
     EXPECT_EQ(visibleShapes(m), 1);
     // The scoop machine's timer is at (x - 10, y - 16).
@@ -107,15 +119,14 @@ TEST_F(MachineTimeBasedTest, ScoopMachineShowsTheConeWhileWorkingAndTheScoopWhen
     m->update();
     EXPECT_EQ(visibleShapes(m), 2);
     EXPECT_TRUE(spriteShows(m->productShapes[1], "assets/osd/ingredient_2_2.bmp"));
-    Product* made = m->GetProduct();
-    EXPECT_EQ(made, cone);
+    std::unique_ptr<Product> made = m->GetProduct();
+    EXPECT_EQ(made.get(), cone);
     EXPECT_EQ(made->GetList(), (Ingredients{INGREDIENT_CONE_1, INGREDIENT_SCOOP_2}));
-    delete made;
 }
 
 TEST_F(MachineTimeBasedTest, TwoScoopsGoOnSecondFirst) {
     MachineTimeBased* m = scoopMachine();
-    m->GiveProduct(new CountedProduct({INGREDIENT_DOUBLE_CONE_1}));
+    ASSERT_TRUE(m->GiveProduct(countedProduct({INGREDIENT_DOUBLE_CONE_1})).taken);
     m->StartAddTwoScoops(INGREDIENT_SCOOP_1, INGREDIENT_SCOOP_2);
     EXPECT_EQ(m->product->GetList(),
               (Ingredients{INGREDIENT_DOUBLE_CONE_1, INGREDIENT_SCOOP_2, INGREDIENT_SCOOP_1}));
@@ -126,10 +137,10 @@ TEST_F(MachineTimeBasedTest, TwoScoopsGoOnSecondFirst) {
 
 TEST_F(MachineTimeBasedTest, TakingTheProductOutEmptiesAndHidesEverything) {
     MachineTimeBased* m = coneMachine();
-    m->GiveProduct(nullptr);
+    ASSERT_TRUE(m->GiveProduct(nullptr).taken);
     m->StartProcessProduct(INGREDIENT_CONE_1);
     runUpdates(m, 81);
-    std::unique_ptr<Product> made(m->GetProduct());
+    std::unique_ptr<Product> made = m->GetProduct();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetList(), (Ingredients{INGREDIENT_CONE_1}));
     EXPECT_TRUE(m->IsEmpty());
@@ -148,14 +159,14 @@ TEST_F(MachineTimeBasedTest, EmptyMachineHandsOutNothing) {
 TEST_F(MachineTimeBasedTest, LastTimerFrameStaysDrawnUntilTheProductIsTakenOut) {
     SDL_Surface* screen = testScreen();
     MachineTimeBased* m = coneMachine();
-    m->GiveProduct(nullptr);
+    ASSERT_TRUE(m->GiveProduct(nullptr).taken);
     m->StartProcessProduct(INGREDIENT_CONE_1);
     runUpdates(m, 200);
     SDL_FillRect(screen, nullptr, 0);
     m->draw();
     // The timer is at (52, 123); its upper rows are clear of the cone standing below it.
     EXPECT_EQ(pixelAt(screen, 52, 118), standAssetColour("assets/osd/timer8.bmp"));
-    delete m->GetProduct();
+    m->GetProduct();
     SDL_FillRect(screen, nullptr, 0);
     m->draw();
     EXPECT_EQ(pixelAt(screen, 52, 118), testcolour::BLACK);
@@ -164,7 +175,7 @@ TEST_F(MachineTimeBasedTest, LastTimerFrameStaysDrawnUntilTheProductIsTakenOut) 
 TEST_F(MachineTimeBasedTest, AMachineFreesTheProductItHolds) {
     int before = CountedProduct::live;
     MachineTimeBased* m = scoopMachine();
-    m->GiveProduct(new CountedProduct({INGREDIENT_CONE_1}));
+    ASSERT_TRUE(m->GiveProduct(countedProduct({INGREDIENT_CONE_1})).taken);
     EXPECT_EQ(CountedProduct::live, before + 1);
     machine.reset();
     EXPECT_EQ(CountedProduct::live, before);

@@ -1,6 +1,7 @@
 #include "assetfixture.h"
 #include "countedproduct.h"
 #include "player.h"
+#include "scenefixture.h"
 #include "testsupport.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ TEST_F(PlayerTest, EmptyHandsGiveNothing) {
 
 TEST_F(PlayerTest, CarriesAProductAboveItsHead) {
     Player player(testScreen(), 135, 148, 1);
-    player.GiveProduct(new CountedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_3}));
+    player.GiveProduct(countedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_3}));
     EXPECT_TRUE(spriteShows(*player.bodySprite, "assets/osd/player_right_holding.bmp"));
     EXPECT_EQ(visibleShapes(player), 2);
     EXPECT_EQ(player.productShapes[0].x, 135 - 22);
@@ -46,7 +47,7 @@ TEST_F(PlayerTest, CarriesAProductAboveItsHead) {
 
 TEST_F(PlayerTest, TheProductMovesWithTheFigure) {
     Player player(testScreen(), 89, 172, 0);
-    player.GiveProduct(new CountedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}));
+    player.GiveProduct(countedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}));
     player.Move(207, 172, 1);
     EXPECT_EQ(player.bodySprite->x, 207);
     EXPECT_EQ(player.bodySprite->y, 172);
@@ -59,48 +60,53 @@ TEST_F(PlayerTest, TheProductMovesWithTheFigure) {
 
 TEST_F(PlayerTest, TakingTheProductHandsItOverAndEmptiesTheHands) {
     Player player(testScreen(), 89, 172, 0);
-    auto* product = new CountedProduct({INGREDIENT_CONE_1});
-    player.GiveProduct(product);
-    std::unique_ptr<Product> taken(player.TakeProduct());
-    EXPECT_EQ(taken.get(), product);
+    auto product = countedProduct({INGREDIENT_CONE_1});
+    Product* given = product.get();
+    player.GiveProduct(std::move(product));
+    std::unique_ptr<Product> taken = player.TakeProduct();
+    EXPECT_EQ(taken.get(), given);
     EXPECT_TRUE(spriteShows(*player.bodySprite, "assets/osd/player_left.bmp"));
     EXPECT_EQ(visibleShapes(player), 0);
 }
 
 TEST_F(PlayerTest, AnAddedIngredientShowsAfterUpdateProduct) {
     Player player(testScreen(), 89, 172, 0);
-    auto* product = new CountedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
-    player.GiveProduct(product);
-    product->AddIngredient(INGREDIENT_EXTRA_1);
+    player.GiveProduct(countedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}));
+    player.product->AddIngredient(INGREDIENT_EXTRA_1);
     EXPECT_EQ(visibleShapes(player), 2);
     player.UpdateProduct();
     EXPECT_EQ(visibleShapes(player), 3);
     EXPECT_TRUE(spriteShows(player.productShapes[2], "assets/osd/ingredient_5_1.bmp"));
 }
 
-// Swapping at a scoop machine and then backing out of the selector gives the seller a product
-// while it still holds one: the one replaced leaves play and must be freed.
-TEST_F(PlayerTest, AReplacedProductIsDestroyed) {
+// A customer who refuses what the seller offers hands it back: the seller holds it as before,
+// and says nothing about it, for nothing was given.
+TEST_F(PlayerTest, ARefusedProductComesBackAsItWas) {
+    Player player(testScreen(), 135, 148, 1);
+    player.GiveProduct(countedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_3}));
+    TraceCapture trace;
+    player.ReturnProduct(player.TakeProduct());
+    EXPECT_EQ(trace.text(), "");
+    EXPECT_TRUE(spriteShows(*player.bodySprite, "assets/osd/player_right_holding.bmp"));
+    EXPECT_EQ(visibleShapes(player), 2);
+    EXPECT_EQ(player.productShapes[1].y, 148 - 40 - 12);
+}
+
+TEST_F(PlayerTest, TheFigureFreesWhatItCarries) {
     int before = CountedProduct::live;
     {
         Player player(testScreen(), 89, 172, 0);
-        player.GiveProduct(new CountedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}));
-        auto* cone = new CountedProduct({INGREDIENT_CONE_2});
-        player.GiveProduct(cone);
+        player.GiveProduct(countedProduct({INGREDIENT_CONE_2}));
         EXPECT_EQ(CountedProduct::live, before + 1);
-        EXPECT_EQ(player.product.get(), cone);
-        EXPECT_EQ(visibleShapes(player), 1);
-        player.GiveProduct(cone);
-        EXPECT_EQ(CountedProduct::live, before + 1) << "giving the same product again keeps it";
     }
-    EXPECT_EQ(CountedProduct::live, before) << "the figure frees what it carries";
+    EXPECT_EQ(CountedProduct::live, before);
 }
 
 TEST_F(PlayerTest, DrawsTheFigureAndTheProductAboveIt) {
     SDL_Surface* screen = testScreen();
     SDL_FillRect(screen, nullptr, 0);
     Player player(screen, 100, 150, 0);
-    player.GiveProduct(new CountedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}));
+    player.GiveProduct(countedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}));
     player.draw();
     // The figure (22 x 38) covers x 89..110, y 112..149; the cone (13 x 12) stands on
     // (78, 110) up to y 98, the scoop on top of it.
@@ -137,6 +143,13 @@ TEST_F(PlayerDeathTest, MovingOffTheScreenIsAProgrammingError) {
 TEST_F(PlayerDeathTest, GivingNoProductIsAProgrammingError) {
     Player player(testScreen(), 89, 172, 0);
     EXPECT_DEATH(player.GiveProduct(nullptr), "pProduct");
+}
+
+// The hands hold one product; whoever gives another first decides what becomes of the first.
+TEST_F(PlayerDeathTest, GivingIntoFullHandsIsAProgrammingError) {
+    Player player(testScreen(), 89, 172, 0);
+    player.GiveProduct(std::make_unique<Product>());
+    EXPECT_DEATH(player.GiveProduct(std::make_unique<Product>()), "hands are emptied");
 }
 
 } // namespace

@@ -48,8 +48,8 @@ TEST_F(SceneDispatchTest, ActionOnAWaitingCustomerTakesTheOrder) {
     actAt(1);
     std::string out = trace.text();
     EXPECT_TRUE(customer.HasOrdered());
-    EXPECT_EQ(pPlayer->posX, 154);
-    EXPECT_EQ(pPlayer->posY, 148);
+    EXPECT_EQ(scene->pPlayer->posX, 154);
+    EXPECT_EQ(scene->pPlayer->posY, 148);
     EXPECT_NE(out.find("selected actor is a customer...\ntaking customers order...\n"),
               std::string::npos);
     EXPECT_NE(out.find("customers order taken...\n"), std::string::npos);
@@ -70,9 +70,10 @@ TEST_P(SceneServing, PaysForTheRightProductAndRefusesAWrongOne) {
     Customer& customer = waitingFor(2, {});
     for (enIngredientType ingredient : c.order)
         customer.order->AddIngredient(ingredient);
-    pPlayer->GiveProduct(new CountedProduct());
+    scene->pPlayer->GiveProduct(countedProduct());
     for (enIngredientType ingredient : c.served)
-        pPlayer->product->AddIngredient(ingredient);
+        scene->pPlayer->product->AddIngredient(ingredient);
+    const Product* offered = scene->pPlayer->product.get();
     TraceCapture trace;
     actAt(2);
     std::string out = trace.text();
@@ -83,21 +84,26 @@ TEST_P(SceneServing, PaysForTheRightProductAndRefusesAWrongOne) {
 
     std::string text = c.floatText;
     if (text.empty()) {
-        EXPECT_EQ(held(), c.served) << "the seller keeps a refused product";
+        EXPECT_EQ(scene->pPlayer->product.get(), offered) << "the customer hands it back";
+        EXPECT_EQ(held(), c.served);
+        EXPECT_TRUE(scene->pPlayer->productShapes[0].visible);
+        EXPECT_EQ(out.find("number of ingredients in players product"), std::string::npos)
+            << "nothing changed hands";
+        EXPECT_EQ(CountedProduct::live, 1);
         EXPECT_EQ(scoreGetLevelScore(), 0);
-        EXPECT_FALSE(pFloattext->textsprite->visible);
+        EXPECT_FALSE(scene->pFloattext->textsprite->visible);
         return;
     }
-    EXPECT_EQ(pPlayer->product, nullptr);
+    EXPECT_EQ(scene->pPlayer->product, nullptr);
     EXPECT_EQ(CountedProduct::live, 0) << "a served product leaves play";
     int paid = std::stoi(text) + (text.find('+') != std::string::npos ? 1 : 0);
     EXPECT_EQ(scoreGetLevelScore(), paid);
     EXPECT_TRUE(hudMoneyReads(std::to_string(paid)));
-    EXPECT_EQ(pFloattext->textsprite->text, text);
-    EXPECT_TRUE(pFloattext->textsprite->visible);
-    EXPECT_EQ(pFloattext->type, FLOAT_TEXT_SWAY);
-    EXPECT_EQ(pFloattext->duration, 50);
-    EXPECT_NEAR(pFloattext->x, customer.x, 1) << "over the customer, one frame on";
+    EXPECT_EQ(scene->pFloattext->textsprite->text, text);
+    EXPECT_TRUE(scene->pFloattext->textsprite->visible);
+    EXPECT_EQ(scene->pFloattext->type, FLOAT_TEXT_SWAY);
+    EXPECT_EQ(scene->pFloattext->duration, 50);
+    EXPECT_NEAR(scene->pFloattext->x, customer.x, 1) << "over the customer, one frame on";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,12 +134,12 @@ TEST_F(SceneDispatchTest, ReachingTheGoalCheersOnceALevel) {
     hand({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
     actAt(0);
     EXPECT_EQ(scoreGetLevelScore(), 99);
-    EXPECT_FALSE(goalReached);
+    EXPECT_FALSE(scene->goalReached);
     EXPECT_FALSE(playing(SFX_GOAL_BEFORE_TIMEOUT));
 
     hand({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
     actAt(1);
-    EXPECT_TRUE(goalReached);
+    EXPECT_TRUE(scene->goalReached);
     EXPECT_TRUE(playing(SFX_GOAL_BEFORE_TIMEOUT));
     EXPECT_EQ(hudMoneyBlinkDuration(), 20);
 
@@ -150,13 +156,13 @@ TEST_F(SceneDispatchTest, AnIdleConeMachineBakesTheChosenConeWhateverTheSellerHo
     hand({INGREDIENT_CONE_1, INGREDIENT_SCOOP_4});
     TraceCapture trace;
     actAt(11);
-    EXPECT_TRUE(selectorActive);
-    EXPECT_EQ(pSelector->pProduct, nullptr);
-    EXPECT_EQ(pSelector->options[SELECTOR_SLOT_LEFT], INGREDIENT_CONE_1);
+    EXPECT_TRUE(scene->selectorActive);
+    EXPECT_EQ(scene->pSelector->pProduct, nullptr);
+    EXPECT_EQ(scene->pSelector->options[SELECTOR_SLOT_LEFT], INGREDIENT_CONE_1);
     frame(GAME_KEY_RIGHT);
     std::string out = trace.text();
-    EXPECT_FALSE(selectorActive);
-    EXPECT_EQ(pSelector->GetCondition(), SELECTOR_NONE);
+    EXPECT_FALSE(scene->selectorActive);
+    EXPECT_EQ(scene->pSelector->GetCondition(), SELECTOR_NONE);
     EXPECT_TRUE(timeBasedAt(11).IsWorking());
     EXPECT_EQ(ingredientsOf(timeBasedAt(11).product.get()), Ingredients{INGREDIENT_CONE_2});
     EXPECT_TRUE(playing(SFX_MACHINE_ACTIVATED));
@@ -181,11 +187,11 @@ TEST_F(SceneDispatchTest, EmptyHandsOpenTheConeChoiceAndTakeTheBakedCone) {
     ASSERT_TRUE(timeBasedAt(10).IsWorking());
 
     // A busy machine ignores the action, though the seller walks up to it.
-    pPlayer->Move(207, 172, 1);
+    scene->pPlayer->Move(207, 172, 1);
     frame(GAME_KEY_ACTION);
-    EXPECT_EQ(pPlayer->posX, 89);
-    EXPECT_FALSE(selectorActive);
-    EXPECT_EQ(pPlayer->product, nullptr);
+    EXPECT_EQ(scene->pPlayer->posX, 89);
+    EXPECT_FALSE(scene->selectorActive);
+    EXPECT_EQ(scene->pPlayer->product, nullptr);
 
     finishWork(10);
     clearPlaying();
@@ -198,11 +204,11 @@ TEST_F(SceneDispatchTest, EmptyHandsOpenTheConeChoiceAndTakeTheBakedCone) {
 TEST_F(SceneDispatchTest, AScoopMachineFillsTheSellersCone) {
     hand({INGREDIENT_CONE_2});
     actAt(5);
-    EXPECT_TRUE(selectorActive);
-    EXPECT_EQ(pPlayer->product, nullptr);
-    EXPECT_EQ(ingredientsOf(pSelector->pProduct), Ingredients{INGREDIENT_CONE_2});
+    EXPECT_TRUE(scene->selectorActive);
+    EXPECT_EQ(scene->pPlayer->product, nullptr);
+    EXPECT_EQ(ingredientsOf(scene->pSelector->pProduct.get()), Ingredients{INGREDIENT_CONE_2});
     frame(GAME_KEY_DOWN);
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     EXPECT_TRUE(playing(SFX_MACHINE_ACTIVATED));
     finishWork(5);
     frame(GAME_KEY_ACTION);
@@ -214,18 +220,19 @@ TEST_F(SceneDispatchTest, ADoubleConeTakesTwoPicksAndStartsWithoutASound) {
     actAt(4);
     TraceCapture trace;
     frame(GAME_KEY_UP);
-    EXPECT_TRUE(selectorActive) << "the first scoop is only shown";
-    EXPECT_EQ(selectedIngredient2, INGREDIENT_SCOOP_3);
-    EXPECT_EQ(pSelector->GetCondition(), SELECTOR_UP);
-    EXPECT_EQ(ingredientsOf(pSelector->pProduct), Ingredients{INGREDIENT_DOUBLE_CONE_2});
-    EXPECT_TRUE(pSelector->pProductSprites[1].visible) << "the preview shows the scoop";
+    EXPECT_TRUE(scene->selectorActive) << "the first scoop is only shown";
+    EXPECT_EQ(scene->selectedIngredient2, INGREDIENT_SCOOP_3);
+    EXPECT_EQ(scene->pSelector->GetCondition(), SELECTOR_UP);
+    EXPECT_EQ(ingredientsOf(scene->pSelector->pProduct.get()),
+              Ingredients{INGREDIENT_DOUBLE_CONE_2});
+    EXPECT_TRUE(scene->pSelector->pProductSprites[1].visible) << "the preview shows the scoop";
     EXPECT_FALSE(timeBasedAt(4).IsWorking());
 
     clearPlaying();
     frame(GAME_KEY_LEFT);
     std::string out = trace.text();
-    EXPECT_FALSE(selectorActive);
-    EXPECT_EQ(selectedIngredient2, INGREDIENT_NONE);
+    EXPECT_FALSE(scene->selectorActive);
+    EXPECT_EQ(scene->selectedIngredient2, INGREDIENT_NONE);
     EXPECT_TRUE(timeBasedAt(4).IsWorking());
     EXPECT_EQ(ingredientsOf(timeBasedAt(4).product.get()),
               (Ingredients{INGREDIENT_DOUBLE_CONE_2, INGREDIENT_SCOOP_3, INGREDIENT_SCOOP_1}));
@@ -245,25 +252,45 @@ TEST_F(SceneDispatchTest, ANewConeAtAFinishedScoopMachineSwapsAndBackingOutDrops
     ASSERT_EQ(CountedProduct::live, 2);
 
     frame(GAME_KEY_ACTION);
-    EXPECT_TRUE(selectorActive);
-    EXPECT_EQ(ingredientsOf(pSelector->pProduct), Ingredients{INGREDIENT_CONE_2});
+    EXPECT_TRUE(scene->selectorActive);
+    EXPECT_EQ(ingredientsOf(scene->pSelector->pProduct.get()), Ingredients{INGREDIENT_CONE_2});
     EXPECT_EQ(held(), (Ingredients{INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}));
     EXPECT_TRUE(timeBasedAt(5).IsEmpty());
 
     TraceCapture trace;
     frame(GAME_KEY_BACK);
     EXPECT_NE(trace.text().find("We pressed backup on the selector\n"), std::string::npos);
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     EXPECT_EQ(held(), Ingredients{INGREDIENT_CONE_2});
     EXPECT_EQ(CountedProduct::live, 1) << "the finished product is dropped, not lost";
+}
+
+// The selector only ever holds what its machine can work on; should the machine still refuse
+// the product, it stays in the open selector, the machine stays idle, and backing out returns it.
+TEST_F(SceneDispatchTest, AProductTheMachineRefusesStaysInTheSelector) {
+    hand({INGREDIENT_CONE_1});
+    actAt(5);
+    ASSERT_TRUE(scene->selectorActive);
+    const Product* cone = scene->pSelector->pProduct.get();
+    timeBasedAt(5).ingredientOptions.clear(); // the machine can no longer take the cone
+    clearPlaying();
+    frame(GAME_KEY_LEFT);
+    EXPECT_TRUE(scene->selectorActive);
+    EXPECT_EQ(scene->pSelector->pProduct.get(), cone);
+    EXPECT_TRUE(timeBasedAt(5).IsEmpty());
+    EXPECT_FALSE(timeBasedAt(5).IsWorking());
+    EXPECT_FALSE(playing(SFX_MACHINE_ACTIVATED));
+    frame(GAME_KEY_BACK);
+    EXPECT_EQ(scene->pPlayer->product.get(), cone);
+    EXPECT_EQ(CountedProduct::live, 1);
 }
 
 TEST_F(SceneDispatchTest, BackingOutOfTheConeChoiceLeavesTheSellersProductAlone) {
     hand({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
     actAt(10);
     frame(GAME_KEY_BACK);
-    EXPECT_FALSE(selectorActive);
-    EXPECT_FALSE(pSelector->pBackground->visible);
+    EXPECT_FALSE(scene->selectorActive);
+    EXPECT_FALSE(scene->pSelector->pBackground->visible);
     EXPECT_EQ(held(), (Ingredients{INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}));
     EXPECT_TRUE(timeBasedAt(10).IsEmpty());
 }
@@ -272,11 +299,11 @@ TEST_F(SceneDispatchTest, AToppingIsPickedInTheSelectorAndGoesBackToTheSeller) {
     hand({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
     TraceCapture trace;
     actAt(9);
-    ASSERT_TRUE(selectorActive);
-    EXPECT_EQ(pPlayer->product, nullptr);
+    ASSERT_TRUE(scene->selectorActive);
+    EXPECT_EQ(scene->pPlayer->product, nullptr);
     frame(GAME_KEY_RIGHT);
     std::string out = trace.text();
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     EXPECT_EQ(held(), (Ingredients{INGREDIENT_CONE_1, INGREDIENT_SCOOP_1, INGREDIENT_TOPPING_A_2}));
     EXPECT_TRUE(playing(SFX_PRODUCT_COOKED1));
     EXPECT_NE(out.find("selected actor is a machine instant...\nplayer has product in hand\n"),
@@ -293,7 +320,7 @@ TEST_F(SceneDispatchTest, AToppingIsPickedInTheSelectorAndGoesBackToTheSeller) {
 TEST_F(SceneDispatchTest, InstantMachinesRefuseAProductThatCannotTakeTheirIngredient) {
     hand({INGREDIENT_CONE_1});
     actAt(9);
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     actAt(8);
     EXPECT_EQ(held(), Ingredients{INGREDIENT_CONE_1});
 }
@@ -301,7 +328,7 @@ TEST_F(SceneDispatchTest, InstantMachinesRefuseAProductThatCannotTakeTheirIngred
 TEST_F(SceneDispatchTest, TheExtraMachineAddsItsExtraAtOnceAndOnlyOnce) {
     hand({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
     actAt(8);
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     EXPECT_EQ(held(), (Ingredients{INGREDIENT_CONE_1, INGREDIENT_SCOOP_1, INGREDIENT_EXTRA_1}));
     EXPECT_TRUE(playing(SFX_PRODUCT_COOKED1));
     frame(GAME_KEY_ACTION);
@@ -313,7 +340,7 @@ TEST_F(SceneDispatchTest, TheTrashCanTakesAProductAndNothingFromEmptyHands) {
     EXPECT_FALSE(playing(SFX_WRONG));
     hand({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
     frame(GAME_KEY_ACTION);
-    EXPECT_EQ(pPlayer->product, nullptr);
+    EXPECT_EQ(scene->pPlayer->product, nullptr);
     EXPECT_EQ(CountedProduct::live, 0);
     EXPECT_TRUE(playing(SFX_WRONG));
 }
@@ -322,38 +349,38 @@ TEST_F(SceneDispatchTest, AnEmptyArmIgnoresItsKey) {
     startLevel(0); // two cones: left and right only
     frame(GAME_KEY_ACTION);
     frame(GAME_KEY_UP);
-    EXPECT_TRUE(selectorActive);
-    EXPECT_EQ(pSelector->GetCondition(), SELECTOR_NONE);
+    EXPECT_TRUE(scene->selectorActive);
+    EXPECT_EQ(scene->pSelector->GetCondition(), SELECTOR_NONE);
     frame(GAME_KEY_ACTION);
-    EXPECT_TRUE(selectorActive) << "the action key does nothing in the selector";
-    EXPECT_EQ(selectedPlace, places[10]);
+    EXPECT_TRUE(scene->selectorActive) << "the action key does nothing in the selector";
+    EXPECT_EQ(scene->selectedPlace, &scene->places[10]);
 }
 
 TEST_F(SceneDispatchTest, ArrowsMoveTheCursorAndItsHighlight) {
     frame(GAME_KEY_RIGHT);
-    EXPECT_EQ(selectedPlace, places[5]);
+    EXPECT_EQ(scene->selectedPlace, &scene->places[5]);
     EXPECT_EQ(timeBasedAt(10).highlighted, 0);
     EXPECT_EQ(timeBasedAt(5).highlighted, 1);
     frame(GAME_KEY_UP);
-    EXPECT_EQ(selectedPlace, places[4]);
-    EXPECT_EQ(pPlayer->posX, 89) << "moving the cursor does not move the seller";
+    EXPECT_EQ(scene->selectedPlace, &scene->places[4]);
+    EXPECT_EQ(scene->pPlayer->posX, 89) << "moving the cursor does not move the seller";
 }
 
 TEST_F(SceneDispatchTest, AClickSelectsThePlaceAndActsThere) {
     Customer& customer = arrive(3);
     clickAt(240, 60);
-    EXPECT_EQ(selectedPlace, places[3]);
+    EXPECT_EQ(scene->selectedPlace, &scene->places[3]);
     EXPECT_TRUE(customer.HasOrdered());
     EXPECT_TRUE(customer.highlightSprite->visible);
 
     // An empty place acts on the selection the click leaves alone; outside every place nothing.
-    places[3]->pActor->locked = true;
+    scene->places[3].pActor->locked = true;
     select(10);
     clickAt(20, 230);
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     clickAt(240, 60);
-    EXPECT_EQ(selectedPlace, places[10]);
-    EXPECT_TRUE(selectorActive) << "the locked customer's click works the cone machine";
+    EXPECT_EQ(scene->selectedPlace, &scene->places[10]);
+    EXPECT_TRUE(scene->selectorActive) << "the locked customer's click works the cone machine";
 }
 
 // A player's hands put a key and a click into one frame. The key goes first; the click counts
@@ -396,15 +423,15 @@ TEST_F(SceneDispatchTest, AKeyAndAClickInOneFrame) {
         startLevel(19);
         select(c.place);
         if (!c.inHand.empty()) {
-            auto* product = new CountedProduct();
+            auto product = countedProduct();
             for (enIngredientType ingredient : c.inHand)
                 product->AddIngredient(ingredient);
-            pPlayer->GiveProduct(product);
+            scene->pPlayer->GiveProduct(std::move(product));
         }
         engine->Update(c.key, c.clickX, c.clickY);
         frame(c.nextKey);
-        EXPECT_EQ(selectorActive, c.selectorOpen);
-        EXPECT_EQ(selectedPlace, places[c.selected]);
+        EXPECT_EQ(scene->selectorActive, c.selectorOpen);
+        EXPECT_EQ(scene->selectedPlace, &scene->places[c.selected]);
         EXPECT_EQ(held(), c.held);
         int inMachines = 0;
         for (int place : {4, 5, 10, 11})
@@ -417,11 +444,12 @@ TEST_F(SceneDispatchTest, AKeyAndAClickInOneFrame) {
 TEST_F(SceneDispatchTest, AKeyThatClosesTheSelectorDropsTheFramesClickOnAnArm) {
     startLevel(0);
     frame(GAME_KEY_ACTION);
-    ASSERT_TRUE(selectorActive);
+    ASSERT_TRUE(scene->selectorActive);
     engine->Update(GAME_KEY_LEFT, UP_ARM_X, UP_ARM_Y);
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     EXPECT_TRUE(timeBasedAt(10).IsWorking());
-    EXPECT_EQ(selectedPlace, places[10]) << "the click on the arm does not move the cursor";
+    EXPECT_EQ(scene->selectedPlace, &scene->places[10])
+        << "the click on the arm does not move the cursor";
 }
 
 } // namespace

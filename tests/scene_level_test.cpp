@@ -26,9 +26,9 @@ TEST_F(SceneLevelTest, LevelZeroHasTheConeMachineAScoopMachineAndTheTrashCan) {
 
     for (int place = 0; place < placesCount; place++) {
         if (place == 5 || place == 7 || place == 10)
-            EXPECT_NE(places[place]->pActor, nullptr) << "place " << place;
+            EXPECT_NE(scene->places[place].pActor, nullptr) << "place " << place;
         else
-            EXPECT_EQ(places[place]->pActor, nullptr) << "place " << place;
+            EXPECT_EQ(scene->places[place].pActor, nullptr) << "place " << place;
     }
     EXPECT_EQ(timeBasedAt(10).machineType, MACHINE_CONE_1);
     EXPECT_EQ(timeBasedAt(10).ingredientOptions,
@@ -36,17 +36,17 @@ TEST_F(SceneLevelTest, LevelZeroHasTheConeMachineAScoopMachineAndTheTrashCan) {
     EXPECT_EQ(timeBasedAt(5).machineType, MACHINE_SCOOP_1);
     EXPECT_EQ(timeBasedAt(5).ingredientOptions,
               (Ingredients{INGREDIENT_SCOOP_1, INGREDIENT_SCOOP_2}));
-    EXPECT_NE(dynamic_cast<Trashcan*>(places[7]->pActor), nullptr);
+    EXPECT_NE(dynamic_cast<Trashcan*>(scene->places[7].pActor), nullptr);
 
-    EXPECT_EQ(selectedPlace, places[10]);
+    EXPECT_EQ(scene->selectedPlace, &scene->places[10]);
     EXPECT_EQ(timeBasedAt(10).highlighted, 1);
-    EXPECT_EQ(pPlayer->posX, 89);
-    EXPECT_EQ(pPlayer->posY, 172);
-    EXPECT_EQ(pPlayer->facing, 0);
-    EXPECT_EQ(totalFrames, 3000);
-    EXPECT_EQ(gameState, GAME_STATE_RUNNING);
-    EXPECT_EQ(customerCount, 0);
-    EXPECT_EQ(spawnCountdown, 0);
+    EXPECT_EQ(scene->pPlayer->posX, 89);
+    EXPECT_EQ(scene->pPlayer->posY, 172);
+    EXPECT_EQ(scene->pPlayer->facing, 0);
+    EXPECT_EQ(scene->totalFrames, 3000);
+    EXPECT_EQ(scene->gameState, GAME_STATE_RUNNING);
+    EXPECT_EQ(scene->customerCount, 0);
+    EXPECT_EQ(scene->spawnCountdown, 0);
 
     EXPECT_NE(out.find("********** GAME ENGINE: CREATE LEVEL **********\n"
                        "machineMask = 138\n"
@@ -81,7 +81,7 @@ TEST_F(SceneLevelTest, TheLastLevelHasEveryMachineWithItsUpgrades) {
     EXPECT_EQ(instantAt(8).ingredientOptions, Ingredients{INGREDIENT_EXTRA_1});
     EXPECT_TRUE(instantAt(8).instantAdd);
     for (int place = 0; place < CUSTOMER_PLACES; place++)
-        EXPECT_EQ(places[place]->pActor, nullptr);
+        EXPECT_EQ(scene->places[place].pActor, nullptr);
 
     // Each machine announces itself where it is made, in the order of the mask's bits.
     std::vector<std::string> expectedOrder = {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, SceneWorlds,
 
 TEST_F(SceneLevelTest, TheCounterFrontCoversTheSellerAndTheFrontRowStandsBeforeIt) {
     engine->CreateLevel(19);
-    pPlayer->Move(217, 202, 1); // working the topping B machine, behind the trash can
+    scene->pPlayer->Move(217, 202, 1); // working the topping B machine, behind the trash can
     SDL_FillRect(testScreen(), nullptr, 0);
     engine->Show();
     EXPECT_EQ(pixelAt(testScreen(), 40, 20), onScreen(scenecolour::WORLDS[3]));
@@ -149,7 +149,7 @@ TEST_F(SceneLevelTest, TheCounterFrontCoversTheSellerAndTheFrontRowStandsBeforeI
 TEST_F(SceneLevelTest, TheOpenSelectorIsDrawnOverTheStand) {
     engine->CreateLevel(0);
     frame(GAME_KEY_ACTION); // the cone machine opens it
-    ASSERT_TRUE(selectorActive);
+    ASSERT_TRUE(scene->selectorActive);
     frame();
     engine->Show();
     EXPECT_EQ(pixelAt(testScreen(), 160, 112), standAssetColour("assets/osd/selector.bmp"));
@@ -159,31 +159,31 @@ TEST_F(SceneLevelTest, TheOpenSelectorIsDrawnOverTheStand) {
 TEST_F(SceneLevelTest, ClearingTheLevelLeavesNoActorSellerOrProductBehind) {
     startLevel(0, true);
     frame(); // the first customer arrives
-    ASSERT_EQ(customerCount, 1);
+    ASSERT_EQ(scene->customerCount, 1);
     scoreAddValue(4);
     hand({INGREDIENT_CONE_1});
     select(5);
     frame(GAME_KEY_ACTION); // the cone goes into the selector of the scoop machine
-    ASSERT_TRUE(selectorActive);
+    ASSERT_TRUE(scene->selectorActive);
     ASSERT_EQ(CountedProduct::live, 1);
 
     engine->ClearLevel();
-    for (const Place* place : places)
-        EXPECT_EQ(place->pActor, nullptr);
-    EXPECT_EQ(pPlayer, nullptr);
-    EXPECT_EQ(pLeveldata, nullptr);
-    EXPECT_EQ(pSelector->pProduct, nullptr);
-    EXPECT_FALSE(pSelector->pBackground->visible);
+    for (const Place& place : scene->places)
+        EXPECT_EQ(place.pActor, nullptr);
+    EXPECT_EQ(scene->pPlayer, nullptr);
+    EXPECT_EQ(scene->pLeveldata, nullptr);
+    EXPECT_EQ(scene->pSelector->pProduct, nullptr);
+    EXPECT_FALSE(scene->pSelector->pBackground->visible);
     EXPECT_EQ(CountedProduct::live, 0);
     EXPECT_TRUE(hudMoneyReads("0"));
 
     // The next level starts with its own goal and end time, and no money until paid.
     engine->CreateLevel(1);
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     EXPECT_EQ(scoreGetLevelScore(), 0);
     EXPECT_TRUE(hudMoneyReads("0"));
     SDL_FillRect(testScreen(), nullptr, 0);
-    pHud->Show();
+    scene->pHud->Show();
     SDL_Surface* expected = SDL_ConvertSurface(testScreen(), testScreen()->format, SDL_SWSURFACE);
     SDL_FillRect(expected, nullptr, 0);
     drawText(expected, "0", 68, 213, 240, 240, 240);
@@ -204,30 +204,68 @@ TEST_F(SceneLevelTest, ALevelLeftWaitingForTheSecondScoopDoesNotPassThePickOn) {
     select(5);
     frame(GAME_KEY_ACTION);
     frame(GAME_KEY_LEFT); // the first scoop, only shown
-    ASSERT_EQ(selectedIngredient2, INGREDIENT_SCOOP_1);
+    ASSERT_EQ(scene->selectedIngredient2, INGREDIENT_SCOOP_1);
 
     startLevel(19);
-    EXPECT_EQ(selectedIngredient, INGREDIENT_NONE);
-    EXPECT_EQ(selectedIngredient2, INGREDIENT_NONE);
-    EXPECT_EQ(pSelector->GetCondition(), SELECTOR_NONE);
+    EXPECT_EQ(scene->selectedIngredient, INGREDIENT_NONE);
+    EXPECT_EQ(scene->selectedIngredient2, INGREDIENT_NONE);
+    EXPECT_EQ(scene->pSelector->GetCondition(), SELECTOR_NONE);
     hand({INGREDIENT_DOUBLE_CONE_1});
     select(5);
     frame(GAME_KEY_ACTION);
     frame(GAME_KEY_RIGHT);
     EXPECT_FALSE(timeBasedAt(5).IsWorking()) << "one pick must not start a double cone";
-    EXPECT_TRUE(selectorActive);
+    EXPECT_TRUE(scene->selectorActive);
 }
 
 TEST_F(SceneLevelTest, ClearingWithoutALevelIsHarmless) {
     engine->ClearLevel();
     engine->ClearLevel();
     engine->CreateLevel(3);
-    EXPECT_NE(places[10]->pActor, nullptr);
+    EXPECT_NE(scene->places[10].pActor, nullptr);
 }
 
 TEST_F(SceneLevelTest, ALevelCannotBeCreatedOverAnother) {
     engine->CreateLevel(0);
     EXPECT_DEATH(engine->CreateLevel(1), "levelCreated");
+}
+
+// Each engine builds a scene of its own and frees all of it, whatever the level left on the
+// stand: customers, a product in the hands, a product in a machine and one in the open selector.
+TEST_F(SceneLevelTest, EveryEngineBuildsAFreshSceneAndFreesItAll) {
+    for (int round = 0; round < 3; round++) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        startLevel(19);
+        waitingFor(0, {INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
+        hand({INGREDIENT_CONE_1});
+        select(4);
+        frame(GAME_KEY_ACTION);
+        frame(GAME_KEY_LEFT); // the cone goes into the scoop machine
+        hand({INGREDIENT_CONE_2});
+        select(5);
+        frame(GAME_KEY_ACTION); // and the next one into the selector
+        ASSERT_TRUE(scene->selectorActive);
+        ASSERT_EQ(CountedProduct::live, 2);
+
+        TraceCapture trace;
+        engine.reset();
+        EXPECT_EQ(CountedProduct::live, 0);
+        engine = std::make_unique<Gameengine>(testScreen(), soundplayer.get());
+        scene = &engine->GetScene();
+        EXPECT_EQ(trace.text(), "********** GAME ENGINE: INIT **********\n"
+                                "********** GAME ENGINE: INIT - Done **********\n")
+            << "a real build, freeing nothing aloud";
+        EXPECT_FALSE(scene->levelCreated);
+        EXPECT_FALSE(scene->selectorActive);
+        EXPECT_EQ(scene->customerCount, 0);
+        EXPECT_EQ(scene->pSelector->pProduct, nullptr);
+        for (const Place& place : scene->places)
+            EXPECT_EQ(place.pActor, nullptr);
+    }
+}
+
+TEST_F(SceneLevelTest, OneEngineAtATime) {
+    EXPECT_DEATH(Gameengine(testScreen(), soundplayer.get()), "one game engine at a time");
 }
 
 } // namespace

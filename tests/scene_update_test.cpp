@@ -15,33 +15,34 @@ namespace {
 // The frame update is the shift itself: the clock runs from opening to closing time, customers
 // come as the pacing allows and leave when they are done, the keys reach the selector or the
 // stand, and once the last customer has gone the money decides the night.
-using SceneUpdateTest = SceneTest;
-
-int occupiedCounterPlaces() {
-    int occupied = 0;
-    for (int place = 0; place < CUSTOMER_PLACES; place++)
-        occupied += places[place]->pActor ? 1 : 0;
-    return occupied;
-}
+class SceneUpdateTest : public SceneTest {
+  protected:
+    int occupiedCounterPlaces() {
+        int occupied = 0;
+        for (int place = 0; place < CUSTOMER_PLACES; place++)
+            occupied += scene->places[place].pActor ? 1 : 0;
+        return occupied;
+    }
+};
 
 TEST_F(SceneUpdateTest, LevelZeroRunsTheClockFromEightToTen) {
     startLevel(0, true);
     frame();
     EXPECT_TRUE(hudClockReads("08:00"));
     runFrames(1499);
-    ASSERT_EQ(elapsedFrames, 1500);
+    ASSERT_EQ(scene->elapsedFrames, 1500);
     frame();
     EXPECT_TRUE(hudClockReads("09:00"));
 
     runFrames(2749 - 1500);
-    ASSERT_EQ(elapsedFrames, 2750);
+    ASSERT_EQ(scene->elapsedFrames, 2750);
     EXPECT_EQ(hudTimerBlinkDuration(), 0);
     frame();
     EXPECT_EQ(hudTimerBlinkDuration(), 250) << "the clock blinks with a twelfth of the shift left";
 
     // The first customer is still waiting for its order when the time runs out.
     EXPECT_EQ(runFrames(3000 - 2751), GAME_STATE_RUNNING);
-    ASSERT_EQ(elapsedFrames, 3000);
+    ASSERT_EQ(scene->elapsedFrames, 3000);
     EXPECT_EQ(frame(), GAME_STATE_CLOSING);
     EXPECT_TRUE(hudClockReads("10:00"));
     runFrames(25);
@@ -51,19 +52,19 @@ TEST_F(SceneUpdateTest, LevelZeroRunsTheClockFromEightToTen) {
 TEST_F(SceneUpdateTest, ClosingServesTheLastCustomerAndThenEndsTheLevel) {
     startLevel(1, true); // up to two customers
     frame();
-    ASSERT_EQ(customerCount, 1);
-    elapsedFrames = totalFrames;
+    ASSERT_EQ(scene->customerCount, 1);
+    scene->elapsedFrames = scene->totalFrames;
     EXPECT_EQ(frame(), GAME_STATE_CLOSING);
-    spawnCountdown = 0;
+    scene->spawnCountdown = 0;
     EXPECT_EQ(runFrames(50), GAME_STATE_CLOSING);
-    EXPECT_EQ(customerCount, 1) << "nobody new comes while closing";
+    EXPECT_EQ(scene->customerCount, 1) << "nobody new comes while closing";
 
     int place = 0;
-    while (!places[place]->pActor)
+    while (!scene->places[place].pActor)
         place++;
     customerAt(place).state = CUSTOMER_TO_LEAVE;
     GameState state = GAME_STATE_CLOSING;
-    while (places[place]->pActor) {
+    while (scene->places[place].pActor) {
         state = frame();
         ASSERT_EQ(state, GAME_STATE_CLOSING);
     }
@@ -89,12 +90,12 @@ TEST_P(SceneOutcome, TheGoalIsMetOrMissed) {
     const OutcomeCase& c = GetParam();
     startLevel(0);
     scoreAddValue(c.money);
-    elapsedFrames = totalFrames;
+    scene->elapsedFrames = scene->totalFrames;
     TraceCapture trace;
     // No key is handled in the frame that ends the level: the cone machine stays closed.
     EXPECT_EQ(frame(GAME_KEY_ACTION), c.outcome);
     std::string out = trace.text();
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     EXPECT_EQ(scoreGetLevelScore(), c.moneyAfter);
     EXPECT_NE(out.find(c.trace), std::string::npos) << out;
     EXPECT_EQ(frame(), c.outcome) << "the outcome stays until the level is cleared";
@@ -117,19 +118,19 @@ TEST_F(SceneUpdateTest, BackPausesOnlyWhileTheSelectorIsClosed) {
     EXPECT_EQ(customer.delayCounter, 45) << "nothing moves in a paused frame";
 
     frame(GAME_KEY_ACTION); // the cone machine opens the selector
-    ASSERT_TRUE(selectorActive);
+    ASSERT_TRUE(scene->selectorActive);
     EXPECT_EQ(frame(GAME_KEY_BACK), GAME_STATE_RUNNING);
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     EXPECT_EQ(frame(GAME_KEY_BACK), GAME_STATE_PAUSE);
 }
 
 TEST_F(SceneUpdateTest, AClickOnTheUpperArmPicksItsIngredient) {
     startLevel(19); // the cone machine offers all four cones
     frame(GAME_KEY_ACTION);
-    ASSERT_TRUE(selectorActive);
-    ASSERT_EQ(pSelector->options[SELECTOR_SLOT_UP], INGREDIENT_DOUBLE_CONE_1);
+    ASSERT_TRUE(scene->selectorActive);
+    ASSERT_EQ(scene->pSelector->options[SELECTOR_SLOT_UP], INGREDIENT_DOUBLE_CONE_1);
     clickAt(160, 123);
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     EXPECT_TRUE(timeBasedAt(10).IsWorking());
     EXPECT_EQ(ingredientsOf(timeBasedAt(10).product.get()), Ingredients{INGREDIENT_DOUBLE_CONE_1});
 }
@@ -139,9 +140,9 @@ TEST_F(SceneUpdateTest, AClickBesideTheSelectorClosesIt) {
     hand({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
     select(9);
     frame(GAME_KEY_ACTION); // the topping A machine takes the product into the selector
-    ASSERT_TRUE(selectorActive);
+    ASSERT_TRUE(scene->selectorActive);
     clickAt(10, 10);
-    EXPECT_FALSE(selectorActive);
+    EXPECT_FALSE(scene->selectorActive);
     EXPECT_EQ(held(), (Ingredients{INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}));
 }
 
@@ -178,10 +179,10 @@ TEST_F(SceneUpdateTest, TheCursorLeavesACustomerWhoWalksAwayBeforeTheKeyCounts) 
     select(0);
     customer.locked = true;
     frame(GAME_KEY_ACTION);
-    EXPECT_EQ(selectedPlace, places[10]);
+    EXPECT_EQ(scene->selectedPlace, &scene->places[10]);
     EXPECT_FALSE(customer.highlightSprite->visible);
     EXPECT_EQ(timeBasedAt(10).highlighted, 1);
-    EXPECT_TRUE(selectorActive) << "the action already works the cone machine";
+    EXPECT_TRUE(scene->selectorActive) << "the action already works the cone machine";
 }
 
 TEST_F(SceneUpdateTest, TheCursorReturnsToTheConeMachineWhenTheSelectedCustomerIsGone) {
@@ -192,9 +193,9 @@ TEST_F(SceneUpdateTest, TheCursorReturnsToTheConeMachineWhenTheSelectedCustomerI
     TraceCapture trace;
     frame();
     std::string out = trace.text();
-    EXPECT_EQ(places[1]->pActor, nullptr);
-    EXPECT_EQ(customerCount, 0);
-    EXPECT_EQ(selectedPlace, places[10]);
+    EXPECT_EQ(scene->places[1].pActor, nullptr);
+    EXPECT_EQ(scene->customerCount, 0);
+    EXPECT_EQ(scene->selectedPlace, &scene->places[10]);
     EXPECT_EQ(timeBasedAt(10).highlighted, 1);
     EXPECT_NE(
         out.find("DESTROYING AN ACTOR IN ACTOR UPDATE :( ....\nACTOR WAS OF TYPE CUSTOMER...\n"),
@@ -207,37 +208,38 @@ TEST_F(SceneUpdateTest, TheFirstCustomerComesOnTheFirstFrameAndTheNextAfterTheSp
     TraceCapture trace;
     frame();
     std::string out = trace.text();
-    EXPECT_EQ(customerCount, 1);
+    EXPECT_EQ(scene->customerCount, 1);
     EXPECT_EQ(occupiedCounterPlaces(), 1);
     EXPECT_NE(out.find("now spawning a new customer...\ngoing to select random place to spawn the "
                        "new customer in : ....................... \n"),
               std::string::npos)
         << out;
-    EXPECT_TRUE(spawnCountdown == 200 || spawnCountdown == 225) << spawnCountdown;
+    EXPECT_TRUE(scene->spawnCountdown == 200 || scene->spawnCountdown == 225)
+        << scene->spawnCountdown;
 
-    int wait = spawnCountdown;
+    int wait = scene->spawnCountdown;
     runFrames(wait - 1);
-    EXPECT_EQ(customerCount, 1);
+    EXPECT_EQ(scene->customerCount, 1);
     frame();
-    EXPECT_EQ(customerCount, 2);
+    EXPECT_EQ(scene->customerCount, 2);
     EXPECT_EQ(occupiedCounterPlaces(), 2);
 }
 
 TEST_F(SceneUpdateTest, TheNextCustomerComesTheSpawnDelayAfterOneLeaves) {
     startLevel(0, true); // one customer at a time, spawn delay 2 seconds
     frame();
-    ASSERT_EQ(customerCount, 1);
+    ASSERT_EQ(scene->customerCount, 1);
     runFrames(10);
-    ASSERT_GT(spawnCountdown, 50) << "a longer wait is running";
+    ASSERT_GT(scene->spawnCountdown, 50) << "a longer wait is running";
     int place = 0;
-    while (!places[place]->pActor)
+    while (!scene->places[place].pActor)
         place++;
     customerAt(place).finished = true;
 
     frame(); // takes the customer away
-    ASSERT_EQ(customerCount, 0);
+    ASSERT_EQ(scene->customerCount, 0);
     int frames = 1;
-    while (customerCount == 0 && frames < 500) {
+    while (scene->customerCount == 0 && frames < 500) {
         frame();
         frames++;
     }
@@ -254,23 +256,23 @@ TEST_F(SceneUpdateTest, ArrivalsRepeatWithThePinnedClock) {
             frame();
         }
         for (int place = 0; place < CUSTOMER_PLACES; place++)
-            seen.push_back(places[place]->pActor ? customerAt(place).customerType : -1);
+            seen.push_back(scene->places[place].pActor ? customerAt(place).customerType : -1);
         return seen;
     };
     std::vector<int> first = arrivals();
-    EXPECT_EQ(customerCount, 4);
+    EXPECT_EQ(scene->customerCount, 4);
     EXPECT_EQ(arrivals(), first);
 }
 
 TEST_F(SceneUpdateTest, ALeavingCustomerIsCountedOff) {
     startLevel(0);
     arrive(2);
-    ASSERT_EQ(customerCount, 1);
-    customerDestroyed();
-    EXPECT_EQ(customerCount, 0);
-    EXPECT_EQ(spawnCountdown, 50);
-    EXPECT_DEATH(customerDestroyed(), "customerCount > 0");
-    customerCount = 1; // the customer at place 2 is still there for the tear-down
+    ASSERT_EQ(scene->customerCount, 1);
+    customerDestroyed(*scene);
+    EXPECT_EQ(scene->customerCount, 0);
+    EXPECT_EQ(scene->spawnCountdown, 50);
+    EXPECT_DEATH(customerDestroyed(*scene), "customerCount > 0");
+    scene->customerCount = 1; // the customer at place 2 is still there for the tear-down
 }
 
 } // namespace

@@ -29,9 +29,9 @@ std::vector<bool> inkIn(SDL_Surface* surface, const HudArea& area) {
 }
 
 // Compares the ink of the text, in either of its colours.
-bool hudAreaReads(const HudArea& area, const std::string& text) {
+bool hudAreaReads(Hud& hud, const HudArea& area, const std::string& text) {
     SDL_FillRect(testScreen(), nullptr, 0);
-    pHud->Show();
+    hud.Show();
     std::vector<bool> shown = inkIn(testScreen(), area);
     for (const Rgb& colour : area.colours) {
         SDL_FillRect(testScreen(), nullptr, 0);
@@ -54,11 +54,12 @@ void SceneTest::SetUp() {
     wallclockPin(PINNED_CLOCK);
     wallclockSetFrame(0);
     engine = std::make_unique<Gameengine>(testScreen(), soundplayer.get());
+    scene = &engine->GetScene();
 }
 
 void SceneTest::TearDown() {
-    engine->ClearLevel();
     engine.reset();
+    scene = nullptr;
     wallclockUnpin();
     wallclockSetFrame(0);
     EXPECT_EQ(CountedProduct::live, 0) << "a product was lost or freed twice";
@@ -70,7 +71,7 @@ void SceneTest::startLevel(int level, bool arrivals) {
     engine->ClearLevel();
     engine->CreateLevel(level);
     if (!arrivals)
-        spawnCountdown = NO_ARRIVALS;
+        scene->spawnCountdown = NO_ARRIVALS;
 }
 
 GameState SceneTest::frame(GameKey key) {
@@ -82,19 +83,19 @@ GameState SceneTest::clickAt(int x, int y) {
 }
 
 GameState SceneTest::runFrames(int count) {
-    GameState state = gameState;
+    GameState state = scene->gameState;
     for (int i = 0; i < count; i++)
         state = frame();
     return state;
 }
 
 Customer& SceneTest::arrive(int place) {
-    Place* counterPlace = places[place];
+    Place* counterPlace = &scene->places[place];
     EXPECT_EQ(counterPlace->pActor, nullptr);
     auto* customer = new Customer(CUSTOMER_TYPE_1, testScreen(), soundplayer.get(),
                                   counterPlace->actorX, counterPlace->actorY, 45, 3);
     counterPlace->pActor = customer;
-    customerCount++;
+    scene->customerCount++;
     return *customer;
 }
 
@@ -110,44 +111,44 @@ Customer& SceneTest::waitingFor(int place, std::initializer_list<enIngredientTyp
 }
 
 void SceneTest::hand(std::initializer_list<enIngredientType> ingredients) {
-    pPlayer->GiveProduct(new CountedProduct(ingredients));
+    scene->pPlayer->GiveProduct(countedProduct(ingredients));
 }
 
 Ingredients SceneTest::held() {
-    return ingredientsOf(pPlayer->product.get());
+    return ingredientsOf(scene->pPlayer->product.get());
 }
 
 void SceneTest::select(int place) {
-    selectPlace(places[place]);
+    selectPlace(*scene, &scene->places[place]);
 }
 
 MachineTimeBased& SceneTest::timeBasedAt(int place) {
-    auto* machine = dynamic_cast<MachineTimeBased*>(places[place]->pActor);
+    auto* machine = dynamic_cast<MachineTimeBased*>(scene->places[place].pActor);
     if (!machine)
         throw std::runtime_error("no time-based machine at place " + std::to_string(place));
     return *machine;
 }
 
 MachineInstant& SceneTest::instantAt(int place) {
-    auto* machine = dynamic_cast<MachineInstant*>(places[place]->pActor);
+    auto* machine = dynamic_cast<MachineInstant*>(scene->places[place].pActor);
     if (!machine)
         throw std::runtime_error("no instant machine at place " + std::to_string(place));
     return *machine;
 }
 
 Customer& SceneTest::customerAt(int place) {
-    auto* customer = dynamic_cast<Customer*>(places[place]->pActor);
+    auto* customer = dynamic_cast<Customer*>(scene->places[place].pActor);
     if (!customer)
         throw std::runtime_error("no customer at place " + std::to_string(place));
     return *customer;
 }
 
 bool SceneTest::hudClockReads(const std::string& text) {
-    return hudAreaReads(CLOCK_AREA, text);
+    return hudAreaReads(*scene->pHud, CLOCK_AREA, text);
 }
 
 bool SceneTest::hudMoneyReads(const std::string& text) {
-    return hudAreaReads(MONEY_AREA, text);
+    return hudAreaReads(*scene->pHud, MONEY_AREA, text);
 }
 
 TraceCapture::TraceCapture() {

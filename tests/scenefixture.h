@@ -5,6 +5,7 @@
 #include "gamescene.h"
 #include "machineinstant.h"
 #include "machinetimebased.h"
+#include "scene.h"
 #include "testassets.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ using Ingredients = std::vector<enIngredientType>;
 // The ingredients of a product; none for no product.
 Ingredients ingredientsOf(const Product* pProduct);
 
-// Runs each test on the one game scene with the stand-in pictures and sounds, the clock pinned
-// so that arrivals and orders repeat.
+// Runs each test on a game scene of its own with the stand-in pictures and sounds, the clock
+// pinned so that arrivals and orders repeat.
 class SceneTest : public StandSoundTest {
   protected:
     static constexpr time_t PINNED_CLOCK = 1700000000;
@@ -57,6 +58,7 @@ class SceneTest : public StandSoundTest {
     bool hudMoneyReads(const std::string& text);
 
     std::unique_ptr<Gameengine> engine;
+    Scene* scene = nullptr; // the engine's
 };
 
 // Collects what the game prints on standard output while it lives.

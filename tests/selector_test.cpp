@@ -87,14 +87,15 @@ TEST_F(SelectorTest, NoOptionsLeaveEveryArmEmpty) {
 }
 
 TEST_F(SelectorTest, HoldsTheProductAndHandsItBack) {
-    CountedProduct product({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
-    selector->SetProduct(&product);
+    auto product = countedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_1});
+    Product* given = product.get();
+    selector->SetProduct(std::move(product));
     EXPECT_TRUE(selector->pProductSprites[0].visible);
     EXPECT_EQ(selector->pProductSprites[0].x, 160);
     EXPECT_EQ(selector->pProductSprites[0].y, 157);
     EXPECT_TRUE(spriteShows(selector->pProductSprites[1], "assets/osd/ingredient_2_1.bmp"));
     EXPECT_FALSE(selector->pProductSprites[2].visible);
-    EXPECT_EQ(selector->GetProduct(), &product);
+    EXPECT_EQ(selector->GetProduct().get(), given);
     EXPECT_EQ(selector->pProduct, nullptr);
     for (int i = 0; i < PRODUCT_NUM_SHAPES; i++)
         EXPECT_FALSE(selector->pProductSprites[i].visible);
@@ -108,8 +109,7 @@ TEST_F(SelectorTest, AnEmptySelectorHandsBackNothingAndHidesTheStack) {
 }
 
 TEST_F(SelectorTest, PreviewShowsTheFirstScoopBesideTheDoubleConeLeavingTheProductAlone) {
-    CountedProduct doubleCone({INGREDIENT_DOUBLE_CONE_1});
-    selector->SetProduct(&doubleCone);
+    selector->SetProduct(countedProduct({INGREDIENT_DOUBLE_CONE_1}));
     selector->ShowAddedIngredient(INGREDIENT_SCOOP_1);
     EXPECT_EQ(selector->pProductSprites[0].x, 160);
     EXPECT_EQ(selector->pProductSprites[0].y, 157);
@@ -117,8 +117,7 @@ TEST_F(SelectorTest, PreviewShowsTheFirstScoopBesideTheDoubleConeLeavingTheProdu
     EXPECT_EQ(selector->pProductSprites[1].y, 145);
     EXPECT_TRUE(selector->pProductSprites[1].visible);
     EXPECT_TRUE(spriteShows(selector->pProductSprites[1], "assets/osd/ingredient_2_1.bmp"));
-    EXPECT_EQ(doubleCone.GetList(), (Ingredients{INGREDIENT_DOUBLE_CONE_1}));
-    selector->GetProduct();
+    EXPECT_EQ(selector->pProduct->GetList(), (Ingredients{INGREDIENT_DOUBLE_CONE_1}));
 }
 
 TEST_F(SelectorTest, UpdateLightsTheArmOfTheCondition) {
@@ -142,8 +141,7 @@ TEST_F(SelectorTest, DrawsThePanelThenTheOptionsThenTheProduct) {
     SDL_Surface* screen = testScreen();
     SDL_FillRect(screen, nullptr, 0);
     selector->SetOptions({INGREDIENT_CONE_1, INGREDIENT_CONE_2});
-    CountedProduct product({INGREDIENT_CONE_2});
-    selector->SetProduct(&product);
+    selector->SetProduct(countedProduct({INGREDIENT_CONE_2}));
     selector->Show();
     selector->Draw();
     EXPECT_EQ(pixelAt(screen, 135, 130), standAssetColour("assets/osd/selector.bmp"));
@@ -156,17 +154,21 @@ TEST_F(SelectorTest, DrawsThePanelThenTheOptionsThenTheProduct) {
     EXPECT_EQ(pixelAt(screen, 139, 145), testcolour::BLACK);
     EXPECT_EQ(pixelAt(screen, 160, 150), testcolour::BLACK);
     EXPECT_EQ(pixelAt(screen, 135, 130), testcolour::BLACK);
-    selector->GetProduct();
+}
+
+TEST_F(SelectorTest, TheSelectorFreesTheProductItHolds) {
+    int before = CountedProduct::live;
+    selector->SetProduct(countedProduct({INGREDIENT_CONE_1}));
+    EXPECT_EQ(CountedProduct::live, before + 1);
+    selector.reset();
+    EXPECT_EQ(CountedProduct::live, before);
 }
 
 class SelectorDeathTest : public SelectorTest {};
 
 TEST_F(SelectorDeathTest, ASecondProductIsAProgrammingError) {
-    CountedProduct first({INGREDIENT_CONE_1});
-    CountedProduct second({INGREDIENT_CONE_2});
-    selector->SetProduct(&first);
-    EXPECT_DEATH(selector->SetProduct(&second), "!this->pProduct");
-    selector->GetProduct();
+    selector->SetProduct(countedProduct({INGREDIENT_CONE_1}));
+    EXPECT_DEATH(selector->SetProduct(countedProduct({INGREDIENT_CONE_2})), "!this->pProduct");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "inputscript.h"
 #include "intromenu.h"
 #include "leveldata.h"
+#include "scene.h"
 #include "testsupport.h"
 #include "wallclock.h"
 
@@ -76,7 +77,7 @@ std::string Soakplay::play(const Goals& wanted) {
         PopupText shown = popup.currentText;
         fold(lines);
         follow(shell.RunFrame(), shown);
-        if (selectorActive)
+        if (engine.GetScene().selectorActive)
             seen.selectorFrames++;
         script += lines;
         seen.lastFrame = frame;
@@ -122,7 +123,7 @@ std::string Soakplay::gameEvents(long frame, bool ending) {
         plan.nextPause = frame + 100 + chance(600);
         return line(frame, "key escape");
     }
-    if (selectorActive && chance(40) == 0)
+    if (engine.GetScene().selectorActive && chance(40) == 0)
         return line(frame, "key escape");
     int roll = chance(100);
     if (roll < 33)
@@ -183,7 +184,7 @@ std::string Soakplay::severalEvents(long frame) {
 // Mostly the action key, which opens the selector; escape only where it backs out of the
 // selector rather than pausing.
 std::string Soakplay::anyKey() {
-    int roll = chance(selectorActive ? 12 : 11);
+    int roll = chance(engine.GetScene().selectorActive ? 12 : 11);
     if (roll < 8)
         return DIRECTIONS[roll];
     return roll < 11 ? "lctrl" : "escape";
