@@ -12,6 +12,7 @@
 #include "draw.h"
 #include "gamescene.h"
 #include "input.h"
+#include "leveldata.h"
 #include "machine.h"
 #include "machinetimebased.h"
 #include "placegraph.h"
@@ -20,7 +21,6 @@
 #include "score.h"
 #include "selector.h"
 #include "soundplayer.h"
-#include "startlevel.h"
 #include "wallclock.h"
 
 #include <SDL/SDL_mixer.h>
@@ -172,7 +172,7 @@ class Session {
     // resumed at once.
     void follow(GameState state) {
         if (state == GAME_STATE_LEVEL_COMPLETE)
-            level = (level + 1) % START_LEVEL_COUNT;
+            level = (level + 1) % LEVEL_COUNT;
         if (state == GAME_STATE_LEVEL_COMPLETE || state == GAME_STATE_LEVEL_FAILED) {
             wallclockSetFrame(frame++);
             startLevel(level);

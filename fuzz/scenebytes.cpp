@@ -1,5 +1,7 @@
 #include "scenebytes.h"
 
+#include "leveldata.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -8,7 +10,6 @@ namespace {
 // The keys a player of the stand reaches for: the four directions, action, back and volume.
 const SDLKey keys[] = {SDLK_UP,    SDLK_DOWN,   SDLK_LEFT,      SDLK_RIGHT,
                        SDLK_LCTRL, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_TAB};
-constexpr int LEVELS = 20;
 constexpr int SCREEN_MARGIN_WIDTH = 340;  // the screen and 20 pixels beside it
 constexpr int SCREEN_MARGIN_HEIGHT = 260; // and below it
 constexpr uint16_t FAR_OFF = 0x8000;
@@ -148,7 +149,7 @@ void encodeEvent(const SDL_Event& event, std::string& bytes) {
 ScenePlay scenebytesDecode(const uint8_t* data, size_t size) {
     Reader in(data, size);
     ScenePlay play;
-    play.startLevel = in.byte() % LEVELS;
+    play.startLevel = in.byte() % LEVEL_COUNT;
     SceneFrame frame;
     while (in.more()) {
         uint8_t code = in.peek();

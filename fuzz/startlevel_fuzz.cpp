@@ -1,6 +1,7 @@
 // Feeds any bytes to the start level reader as the file's content. The reader must never fail,
 // and must agree with the C library's reading of one decimal integer after white space.
 
+#include "leveldata.h"
 #include "startlevel.h"
 
 #include <cerrno>
@@ -26,7 +27,7 @@ std::optional<int> expectedLevel(const uint8_t* data, size_t size) {
     char* end = nullptr;
     errno = 0;
     long long value = strtoll(start, &end, 10);
-    if (end == start || errno == ERANGE || value < 0 || value >= START_LEVEL_COUNT)
+    if (end == start || errno == ERANGE || value < 0 || value >= LEVEL_COUNT)
         return std::nullopt;
     return static_cast<int>(value);
 }
