@@ -1,6 +1,6 @@
 #include "benchsupport.h"
 
-#include "display.h"
+#include "platform/display.h"
 
 #include <cstdio>
 #include <cstdlib>

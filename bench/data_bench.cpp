@@ -1,8 +1,8 @@
 // The game data a frame may touch: making a level current, drawing an order, and judging a
 // served product against an order.
 
-#include "leveldata.h"
-#include "product.h"
+#include "rules/leveldata.h"
+#include "rules/product.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // What one frame of the game screen costs.
 
 #include "benchsupport.h"
-#include "display.h"
-#include "draw.h"
+#include "platform/display.h"
+#include "platform/draw.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // scripts/bench runs these under an X server of 24-bit depth, where desktops are.
 
 #include "benchsupport.h"
-#include "display.h"
+#include "platform/display.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

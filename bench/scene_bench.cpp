@@ -2,16 +2,16 @@
 // stands: busy (four customers waiting, two machines at work, the seller holding a double cone,
 // the selector open) and empty (nobody, nothing at work).
 
+#include "base/check.h"
 #include "benchsupport.h"
-#include "check.h"
-#include "customer.h"
-#include "draw.h"
-#include "gamescene.h"
-#include "machinetimebased.h"
-#include "player.h"
-#include "scene.h"
-#include "selector.h"
-#include "soundplayer.h"
+#include "platform/draw.h"
+#include "platform/soundplayer.h"
+#include "scene/gamescene.h"
+#include "scene/scene.h"
+#include "stand/customer.h"
+#include "stand/machinetimebased.h"
+#include "stand/player.h"
+#include "stand/selector.h"
 
 #include <SDL/SDL_mixer.h>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Feeds any bytes to the input script reader. It must never fail, and what it accepts must be
 // events in frame order; what it refuses must come with a message naming the source.
 
-#include "inputscript.h"
+#include "shell/inputscript.h"
 
 #include <cstdint>
 #include <cstdlib>

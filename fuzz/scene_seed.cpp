@@ -3,8 +3,8 @@
 // run from 2 on: those are the frames the fuzzer replays, with the same pinned clock. The play
 // waits after its last event until END_FRAME, so that the shift can end.
 
-#include "inputscript.h"
 #include "scenebytes.h"
+#include "shell/inputscript.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "scenebytes.h"
 
-#include "leveldata.h"
+#include "rules/leveldata.h"
 
 #include <algorithm>
 #include <iterator>

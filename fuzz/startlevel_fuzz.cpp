@@ -1,8 +1,8 @@
 // Feeds any bytes to the start level reader as the file's content. The reader must never fail,
 // and must agree with the C library's reading of one decimal integer after white space.
 
-#include "leveldata.h"
-#include "startlevel.h"
+#include "rules/leveldata.h"
+#include "shell/startlevel.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,18 +1,18 @@
 // Nightcone's entry: start-up, the 40 ms frame loop that drives the shell, and shutdown.
 
-#include "assetdir.h"
-#include "display.h"
-#include "draw.h"
-#include "gamepad.h"
-#include "gamescene.h"
-#include "harness.h"
-#include "pacing.h"
-#include "popup.h"
-#include "shell.h"
-#include "soundplayer.h"
-#include "startlevel.h"
-#include "wallclock.h"
-#include "windowicon.h"
+#include "base/wallclock.h"
+#include "platform/assetdir.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/gamepad.h"
+#include "platform/pacing.h"
+#include "platform/soundplayer.h"
+#include "platform/windowicon.h"
+#include "scene/gamescene.h"
+#include "shell/harness.h"
+#include "shell/popup.h"
+#include "shell/shell.h"
+#include "shell/startlevel.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "assetdir.h"
+#include "platform/assetdir.h"
 #include "testassets.h"
 #include "testsupport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "soundplayer.h"
-#include "sprite.h"
+#include "platform/soundplayer.h"
+#include "platform/sprite.h"
 #include "testassets.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "draw.h"
+#include "platform/draw.h"
 #include "testsupport.h"
 
 #include <SDL/SDL_image.h>

@@ -1,13 +1,13 @@
 #include "autoplayer.h"
 
-#include "customer.h"
-#include "machineinstant.h"
-#include "machinetimebased.h"
-#include "player.h"
-#include "scene.h"
-#include "score.h"
-#include "selector.h"
-#include "wallclock.h"
+#include "base/wallclock.h"
+#include "rules/score.h"
+#include "scene/scene.h"
+#include "stand/customer.h"
+#include "stand/machineinstant.h"
+#include "stand/machinetimebased.h"
+#include "stand/player.h"
+#include "stand/selector.h"
 
 #include <algorithm>
 #include <deque>

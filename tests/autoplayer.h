@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gamescene.h"
-#include "ingredient.h"
-#include "scene.h"
+#include "rules/ingredient.h"
+#include "scene/gamescene.h"
+#include "scene/scene.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "autoplayer.h"
-#include "leveldata.h"
+#include "base/gameframe.h"
+#include "rules/leveldata.h"
 #include "scenefixture.h"
 
 #include <chrono>

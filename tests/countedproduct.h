@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product.h"
+#include "rules/product.h"
 
 #include <initializer_list>
 #include <memory>

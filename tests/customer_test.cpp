@@ -1,6 +1,6 @@
 #include "assetfixture.h"
 #include "countedproduct.h"
-#include "customer.h"
+#include "stand/customer.h"
 #include "testsupport.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
-#include "display.h"
-#include "gametypes.h"
+#include "base/gameframe.h"
+#include "platform/display.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

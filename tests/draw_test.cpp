@@ -1,6 +1,6 @@
-#include "display.h"
-#include "draw.h"
-#include "sprite.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/sprite.h"
 #include "testassets.h"
 #include "testsupport.h"
 

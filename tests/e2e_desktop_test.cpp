@@ -1,5 +1,5 @@
-#include "display.h"
 #include "e2erun.h"
+#include "platform/display.h"
 #include "testsupport.h"
 #include "xserver.h"
 

@@ -1,9 +1,9 @@
 #include "autoplayer.h"
+#include "base/wallclock.h"
 #include "e2erun.h"
-#include "leveldata.h"
+#include "rules/leveldata.h"
 #include "scenefixture.h"
 #include "testsupport.h"
-#include "wallclock.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
-#include "floattext.h"
-#include "gametypes.h"
+#include "base/gameframe.h"
+#include "stand/floattext.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "placegraph.h"
+#include "stand/placegraph.h"
 
 #include <gtest/gtest.h>
 #include <memory>

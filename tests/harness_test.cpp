@@ -1,7 +1,7 @@
-#include "harness.h"
+#include "base/wallclock.h"
+#include "shell/harness.h"
 #include "testassets.h"
 #include "testsupport.h"
-#include "wallclock.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "draw.h"
-#include "gametypes.h"
-#include "hud.h"
+#include "base/gameframe.h"
+#include "platform/draw.h"
+#include "stand/hud.h"
 #include "testassets.h"
 #include "testsupport.h"
 

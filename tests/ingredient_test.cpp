@@ -1,6 +1,6 @@
-#include "ingredient.h"
+#include "rules/ingredient.h"
 
-#include "assetdir.h"
+#include "platform/assetdir.h"
 
 #include <gtest/gtest.h>
 

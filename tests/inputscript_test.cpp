@@ -1,4 +1,4 @@
-#include "inputscript.h"
+#include "shell/inputscript.h"
 #include "testsupport.h"
 
 #include <filesystem>

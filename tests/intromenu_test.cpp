@@ -1,4 +1,4 @@
-#include "intromenu.h"
+#include "shell/intromenu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "leveldata.h"
+#include "rules/leveldata.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "assetfixture.h"
-#include "machineinstant.h"
-#include "machinetimebased.h"
+#include "stand/machineinstant.h"
+#include "stand/machinetimebased.h"
 #include "testsupport.h"
 
 #include <memory>

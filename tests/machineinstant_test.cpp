@@ -1,5 +1,5 @@
 #include "assetfixture.h"
-#include "machineinstant.h"
+#include "stand/machineinstant.h"
 #include "testsupport.h"
 
 namespace {

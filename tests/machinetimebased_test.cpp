@@ -1,6 +1,6 @@
 #include "assetfixture.h"
 #include "countedproduct.h"
-#include "machinetimebased.h"
+#include "stand/machinetimebased.h"
 #include "testsupport.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "pacing.h"
+#include "platform/pacing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "assetfixture.h"
 #include "countedproduct.h"
-#include "player.h"
 #include "scenefixture.h"
+#include "stand/player.h"
 #include "testsupport.h"
 
 #include <memory>

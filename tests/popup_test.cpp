@@ -1,4 +1,5 @@
-#include "popup.h"
+#include "base/gameframe.h"
+#include "shell/popup.h"
 #include "testassets.h"
 #include "testsupport.h"
 

@@ -1,5 +1,5 @@
 #include "assetfixture.h"
-#include "progressbar.h"
+#include "stand/progressbar.h"
 #include "testsupport.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "countedproduct.h"
-#include "floattext.h"
-#include "hud.h"
-#include "player.h"
+#include "platform/soundplayer.h"
+#include "rules/score.h"
 #include "scenefixture.h"
-#include "score.h"
-#include "selector.h"
-#include "soundplayer.h"
+#include "stand/floattext.h"
+#include "stand/hud.h"
+#include "stand/player.h"
+#include "stand/selector.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

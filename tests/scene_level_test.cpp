@@ -1,13 +1,14 @@
+#include "base/gameframe.h"
 #include "countedproduct.h"
-#include "draw.h"
-#include "hud.h"
-#include "leveldata.h"
-#include "player.h"
+#include "platform/draw.h"
+#include "rules/leveldata.h"
+#include "rules/score.h"
 #include "scenefixture.h"
-#include "score.h"
-#include "selector.h"
+#include "stand/hud.h"
+#include "stand/player.h"
+#include "stand/selector.h"
+#include "stand/trashcan.h"
 #include "testsupport.h"
-#include "trashcan.h"
 
 #include <gtest/gtest.h>
 #include <map>

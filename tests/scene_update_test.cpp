@@ -1,11 +1,12 @@
-#include "actiondispatch.h"
-#include "customerflow.h"
-#include "hud.h"
-#include "leveldata.h"
+#include "base/gameframe.h"
+#include "base/wallclock.h"
+#include "rules/leveldata.h"
+#include "rules/score.h"
+#include "scene/actiondispatch.h"
+#include "scene/customerflow.h"
 #include "scenefixture.h"
-#include "score.h"
-#include "selector.h"
-#include "wallclock.h"
+#include "stand/hud.h"
+#include "stand/selector.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,11 +1,11 @@
 #include "scenefixture.h"
 
+#include "base/wallclock.h"
 #include "countedproduct.h"
-#include "draw.h"
-#include "hud.h"
-#include "player.h"
+#include "platform/draw.h"
+#include "stand/hud.h"
+#include "stand/player.h"
 #include "testsupport.h"
-#include "wallclock.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "assetfixture.h"
-#include "customer.h"
-#include "gamescene.h"
-#include "machineinstant.h"
-#include "machinetimebased.h"
-#include "scene.h"
+#include "scene/gamescene.h"
+#include "scene/scene.h"
+#include "stand/customer.h"
+#include "stand/machineinstant.h"
+#include "stand/machinetimebased.h"
 #include "testassets.h"
 
 #include <gtest/gtest.h>

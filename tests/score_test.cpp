@@ -1,4 +1,4 @@
-#include "score.h"
+#include "rules/score.h"
 
 #include <gtest/gtest.h>
 

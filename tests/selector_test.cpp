@@ -1,6 +1,6 @@
 #include "assetfixture.h"
 #include "countedproduct.h"
-#include "selector.h"
+#include "stand/selector.h"
 #include "testsupport.h"
 
 #include <memory>

@@ -1,10 +1,11 @@
-#include "draw.h"
-#include "inputscript.h"
-#include "leveldata.h"
-#include "popup.h"
+#include "base/gameframe.h"
+#include "platform/draw.h"
+#include "rules/leveldata.h"
+#include "rules/score.h"
 #include "scenefixture.h"
-#include "score.h"
-#include "shell.h"
+#include "shell/inputscript.h"
+#include "shell/popup.h"
+#include "shell/shell.h"
 #include "testsupport.h"
 
 #include <SDL/SDL_mixer.h>

@@ -1,5 +1,5 @@
 #include "e2erun.h"
-#include "leveldata.h"
+#include "rules/leveldata.h"
 #include "scenefixture.h"
 #include "soakplay.h"
 #include "testsupport.h"

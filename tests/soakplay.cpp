@@ -1,13 +1,13 @@
 #include "soakplay.h"
 
 #include "autoplayer.h"
-#include "check.h"
-#include "inputscript.h"
-#include "intromenu.h"
-#include "leveldata.h"
-#include "scene.h"
+#include "base/check.h"
+#include "base/wallclock.h"
+#include "rules/leveldata.h"
+#include "scene/scene.h"
+#include "shell/inputscript.h"
+#include "shell/intromenu.h"
 #include "testsupport.h"
-#include "wallclock.h"
 
 #include <fstream>
 #include <sstream>

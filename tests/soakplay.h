@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gamescene.h"
-#include "popup.h"
-#include "shell.h"
+#include "scene/gamescene.h"
+#include "shell/popup.h"
+#include "shell/shell.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "sprite.h"
+#include "platform/sprite.h"
 #include "testassets.h"
 #include "testsupport.h"
 

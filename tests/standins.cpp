@@ -1,7 +1,7 @@
 #include "standins.h"
 
 #include "lettering.h"
-#include "soundplayer.h"
+#include "platform/soundplayer.h"
 
 #include <cstdint>
 #include <filesystem>

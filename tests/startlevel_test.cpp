@@ -1,5 +1,5 @@
-#include "leveldata.h"
-#include "startlevel.h"
+#include "rules/leveldata.h"
+#include "shell/startlevel.h"
 #include "testsupport.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "testassets.h"
 
-#include "draw.h"
+#include "platform/draw.h"
 #include "testsupport.h"
 
 #include <filesystem>

@@ -87,3 +87,12 @@ std::vector<std::string> linesOf(const std::string& text) {
 bool commandExists(const std::string& name) {
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
+
+Product makeProduct(const std::vector<int>& ingredients) {
+    Product product;
+    testing::internal::CaptureStdout();
+    for (int ingredient : ingredients)
+        product.AddIngredient(static_cast<enIngredientType>(ingredient));
+    testing::internal::GetCapturedStdout();
+    return product;
+}

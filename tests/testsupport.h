@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/product.h"
 #include "standins.h"
 
 #include <SDL/SDL.h>
@@ -26,3 +27,6 @@ std::vector<std::string> linesOf(const std::string& text);
 
 // Whether a command of this name is on the PATH.
 bool commandExists(const std::string& name);
+
+// A product of the given ingredients, built without the trace its additions print.
+Product makeProduct(const std::vector<int>& ingredients);

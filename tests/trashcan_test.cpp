@@ -1,6 +1,6 @@
 #include "assetfixture.h"
+#include "stand/trashcan.h"
 #include "testsupport.h"
-#include "trashcan.h"
 
 namespace {
 

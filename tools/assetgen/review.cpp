@@ -6,15 +6,15 @@
 #include "imagefile.h"
 #include "lettering.h"
 
-#include "assetdir.h"
-#include "draw.h"
-#include "floattext.h"
-#include "gametypes.h"
-#include "hud.h"
-#include "popup.h"
-#include "product.h"
-#include "shapes.h"
-#include "sprite.h"
+#include "base/gameframe.h"
+#include "platform/assetdir.h"
+#include "platform/draw.h"
+#include "platform/sprite.h"
+#include "rules/product.h"
+#include "shell/popup.h"
+#include "stand/floattext.h"
+#include "stand/hud.h"
+#include "stand/shapes.h"
 
 #include <SDL/SDL_ttf.h>
 #include <algorithm>

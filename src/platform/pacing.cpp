@@ -1,0 +1,12 @@
+#include "platform/pacing.h"
+#include "base/gameframe.h"
+
+Uint32 pacingNextDeadline(Uint32 deadline, Uint32 now) {
+    Uint32 next = deadline + FRAME_MILLISECONDS;
+    return next < now ? now : next;
+}
+
+void pacingWaitUntil(Uint32 deadline) {
+    while (SDL_GetTicks() < deadline)
+        SDL_Delay(1);
+}

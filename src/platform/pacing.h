@@ -1,0 +1,10 @@
+#pragma once
+
+#include <SDL/SDL.h>
+
+// The start of the frame after the one due at deadline. A late frame restarts the schedule
+// from now instead of building up debt to catch up.
+Uint32 pacingNextDeadline(Uint32 deadline, Uint32 now);
+
+// Sleeps in 1 ms steps until the tick counter reaches deadline.
+void pacingWaitUntil(Uint32 deadline);

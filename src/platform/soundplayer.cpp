@@ -1,0 +1,95 @@
+#include "platform/soundplayer.h"
+
+#include "platform/assetdir.h"
+
+#include <SDL/SDL_mixer.h>
+#include <cassert>
+#include <cstdio>
+
+namespace {
+const char* const EFFECT_FILES[SFX__COUNT] = {
+    ASSETS_DIR "sfx/sfx_pickup_product.wav",
+    ASSETS_DIR "sfx/sfx_product_cooked1.wav",
+    ASSETS_DIR "sfx/sfx_wrong.wav",
+    ASSETS_DIR "sfx/sfx_customer_leaves.wav",
+    ASSETS_DIR "sfx/sfx_machine_activated.wav",
+    ASSETS_DIR "sfx/sfx_served_correctly.wav",
+    ASSETS_DIR "sfx/sfx_take_order.wav",
+    ASSETS_DIR "sfx/sfx_time_out.wav",
+    ASSETS_DIR "sfx/sfx_goal_before_timeout.wav",
+    ASSETS_DIR "sfx/sfx_machine_ui_appears.wav",
+    ASSETS_DIR "sfx/sfx_popup.wav",
+    ASSETS_DIR "sfx/sfx_product_cooked2.wav",
+    ASSETS_DIR "sfx/sfx_served_wrong.wav",
+    ASSETS_DIR "sfx/sfx_take_order_shorter.wav",
+};
+
+const char* const MUSIC_FILES[MUSIC__COUNT] = {
+    ASSETS_DIR "sfx/music_world0.mp3", ASSETS_DIR "sfx/music_world1.mp3",
+    ASSETS_DIR "sfx/music_world2.mp3", ASSETS_DIR "sfx/music_world3.mp3",
+    ASSETS_DIR "sfx/music_title.mp3",  ASSETS_DIR "sfx/music_failed.mp3",
+};
+
+Mix_Chunk* soundEffects[SFX__COUNT] = {};
+Mix_Music* currentMusic = nullptr;
+
+void startMusic(int loops) {
+    if (Mix_PlayMusic(currentMusic, loops) == -1)
+        fprintf(stderr, "Unable to play music: %s\n", Mix_GetError());
+}
+} // namespace
+
+Soundplayer::Soundplayer() {
+    for (int i = 0; i < SFX__COUNT; i++) {
+        soundEffects[i] = Mix_LoadWAV_RW(SDL_RWFromFile(EFFECT_FILES[i], "rb"), 1);
+        if (!soundEffects[i])
+            fprintf(stderr, "Unable to load WAV file: %s\n", Mix_GetError());
+    }
+    currentMusic = Mix_LoadMUS(MUSIC_FILES[MUSIC_TITLE]);
+    if (!currentMusic)
+        fprintf(stderr, "ERROR, music not loaded...\n");
+    startMusic(REPEAT_MUSIC_FOREVER);
+    changeVolume(0);
+}
+
+Soundplayer::~Soundplayer() {
+    for (Mix_Chunk*& effect : soundEffects) {
+        Mix_FreeChunk(effect);
+        effect = nullptr;
+    }
+    if (currentMusic)
+        Mix_FreeMusic(currentMusic);
+    currentMusic = nullptr;
+}
+
+void Soundplayer::playSound(int effect) {
+    assert(effect >= 0 && effect < SFX__COUNT);
+    if (Mix_PlayChannelTimed(-1, soundEffects[effect], 0, -1) == -1)
+        fprintf(stderr, "Unable to play the WAV file: %s\n", Mix_GetError());
+}
+
+void Soundplayer::setMusic(int slot, enRepeatMusic repeat) {
+    assert(slot >= 0 && slot < MUSIC__COUNT);
+    Mix_Music* track = Mix_LoadMUS(MUSIC_FILES[slot]);
+    if (!track) {
+        fprintf(stderr, "ERROR, music not loaded...\n");
+        fprintf(stderr, "Unable to play music: %s\n", Mix_GetError());
+        return;
+    }
+    if (currentMusic)
+        Mix_FreeMusic(currentMusic);
+    currentMusic = track;
+    startMusic(repeat);
+}
+
+void Soundplayer::changeVolume(int step) {
+    volume += step;
+    if (volume > SOUND_VOLUME_MAX)
+        volume = SOUND_VOLUME_MAX;
+    if (volume < 0)
+        volume = 0;
+    for (Mix_Chunk* effect : soundEffects)
+        if (effect)
+            Mix_VolumeChunk(effect, volume);
+    Mix_VolumeMusic(volume);
+}

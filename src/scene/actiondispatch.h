@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/gamekey.h"
+
+struct Scene;
+
+// What the player's keys and clicks do on the stand. With the ingredient selector closed the
+// direction keys move the cursor and the action key works on the selected place; with it open
+// the direction keys pick the ingredient on their arm and the back key closes it.
+
+void processKeyInput(Scene& scene, GameKey key);
+
+// A click on a place selects it when it can be selected, and then acts on the selection.
+// Only while the selector is closed.
+void processMouseInput(Scene& scene, int x, int y);
+
+// The direction key of the selector arm nearest to a click, within 24 pixels; else the back key,
+// so that a click beside the selector closes it.
+GameKey selectorArmKeyAt(int x, int y);

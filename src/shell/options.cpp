@@ -1,0 +1,177 @@
+#include "shell/options.h"
+
+#include "base/decimal.h"
+#include "platform/assetdir.h"
+
+#include <climits>
+
+#ifndef NIGHTCONE_VERSION
+#define NIGHTCONE_VERSION "unknown"
+#endif
+
+namespace {
+constexpr long long MAX_FRAME = LONG_MAX;
+// The last second of the year 9999: far enough, and the frames added to it cannot overflow.
+constexpr long long MAX_CLOCK_SECONDS = 253402300799LL;
+
+bool parseFrame(const std::string& text, long& frame) {
+    long long value = 0;
+    if (!decimalParse(text, 0, MAX_FRAME, value))
+        return false;
+    frame = static_cast<long>(value);
+    return true;
+}
+
+bool parseScreenshot(const std::string& text, Screenshot& shot) {
+    size_t colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 == text.size())
+        return false;
+    shot.path = text.substr(colon + 1);
+    return parseFrame(text.substr(0, colon), shot.frame);
+}
+
+bool parseScale(const std::string& text, int& scale) {
+    if (text == "auto") {
+        scale = DISPLAY_SCALE_AUTO;
+        return true;
+    }
+    long long value = 0;
+    if (!decimalParse(text, 1, DISPLAY_MAX_SCALE, value))
+        return false;
+    scale = static_cast<int>(value);
+    return true;
+}
+
+// Applies an option that takes a value; false when the value is bad.
+bool applyValue(const std::string& name, const std::string& value, Options& options) {
+    if (name == "--scale")
+        return parseScale(value, options.display.scale);
+    if (name == "--script") {
+        options.scriptPath = value;
+        return !value.empty();
+    }
+    if (name == "--frames") {
+        long frames = 0;
+        if (!parseFrame(value, frames))
+            return false;
+        options.frames = frames;
+        return true;
+    }
+    if (name == "--screenshot" || name == "--window-screenshot") {
+        Screenshot shot;
+        if (!parseScreenshot(value, shot))
+            return false;
+        (name == "--screenshot" ? options.screenshots : options.windowScreenshots).push_back(shot);
+        return true;
+    }
+    if (name == "--clock") {
+        long long seconds = 0;
+        if (!decimalParse(value, 0, MAX_CLOCK_SECONDS, seconds))
+            return false;
+        options.clock = seconds;
+        return true;
+    }
+    return false;
+}
+
+bool takesValue(const std::string& name) {
+    for (const char* known :
+         {"--scale", "--script", "--frames", "--screenshot", "--window-screenshot", "--clock"})
+        if (name == known)
+            return true;
+    return false;
+}
+
+OptionsResult failure(const std::string& error) {
+    OptionsResult result;
+    result.outcome = OPTIONS_ERROR;
+    result.error = error;
+    return result;
+}
+} // namespace
+
+OptionsResult optionsParse(int argc, const char* const* argv) {
+    OptionsResult result;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        std::string name = arg;
+        std::optional<std::string> value;
+        size_t equals = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            name = arg.substr(0, equals);
+            value = arg.substr(equals + 1);
+        }
+
+        if (name == "--help" || name == "-h") {
+            result.outcome = OPTIONS_HELP;
+            return result;
+        }
+        if (name == "--version") {
+            result.outcome = OPTIONS_VERSION;
+            return result;
+        }
+        if (name == "--fast" && !value) {
+            result.options.fast = true;
+            continue;
+        }
+        if (name == "--fullscreen" && !value) {
+            result.options.display.fullscreen = true;
+            continue;
+        }
+        if (!takesValue(name))
+            return failure("unknown option '" + arg + "'");
+        if (!value) {
+            if (i + 1 >= argc)
+                return failure("option '" + name + "' needs a value");
+            value = argv[++i];
+        }
+        if (!applyValue(name, *value, result.options))
+            return failure("bad value '" + *value + "' for option '" + name + "'");
+    }
+    return result;
+}
+
+std::string optionsUsage() {
+    return "Usage: nightcone [OPTION]...\n"
+           "Run a night shift at the ice-cream stand. Without options the game starts as usual,\n"
+           "in a 320x240 window.\n"
+           "\n"
+           "  --scale N|auto           show every game pixel as N by N window pixels (1 to 8);\n"
+           "                           auto: the largest window that fits the desktop\n"
+           "  --fullscreen             start in fullscreen, at the largest whole scale, centred\n"
+           "                           (F11 or Alt+Enter switches at any time)\n"
+           "  --script FILE            replay input events from FILE, one a line:\n"
+           "                           FRAME key|keyup NAME, FRAME motion X Y,\n"
+           "                           FRAME press, FRAME release, FRAME quit,\n"
+           "                           FRAME joy hat up|down|left|right|centre,\n"
+           "                           FRAME joy button|buttonup N, FRAME joy axis N VALUE\n"
+           "                           (NAME: up down left right escape lctrl space enter b\n"
+           "                           backspace tab f11, or a decimal key code; alt+NAME\n"
+           "                           holds Alt)\n"
+           "  --fast                   never wait: no splash pause, no frame pacing\n"
+           "  --frames N               stop after N frames, as if the credits were confirmed\n"
+           "  --screenshot FRAME:PATH  save the screen as a BMP after FRAME is drawn "
+           "(repeatable)\n"
+           "  --window-screenshot FRAME:PATH\n"
+           "                           save the window, scaled as the player sees it, as a BMP\n"
+           "                           after FRAME is shown (repeatable)\n"
+           "  --clock SECONDS          pin the clock that seeds the random numbers to SECONDS\n"
+           "                           plus the frames run so far divided by 25\n"
+           "  --help                   show this help and exit\n"
+           "  --version                show the version and exit\n"
+           "\n"
+           "Keys: the arrow keys move; Left Ctrl, Space, Enter or B act; Escape goes back and\n"
+           "pauses a shift; Backspace and Tab turn the volume up and down.\n"
+           "Gamepad: the directional pad or the left stick moves; the south button (A) acts;\n"
+           "the east button (B) and Start go back, Start pauses a shift; the left and right\n"
+           "shoulder buttons turn the volume down and up.\n"
+           "\n"
+           "The game reads its pictures, sounds and font from assets/ in the working directory.\n"
+           "Without one there, it changes to the first of these folders that holds assets/:\n"
+           "the program's own folder, share/nightcone beside the program's bin/ folder, and " +
+           assetdirInstalled() + ".\n";
+}
+
+std::string optionsVersion() {
+    return std::string("nightcone ") + NIGHTCONE_VERSION + "\n";
+}

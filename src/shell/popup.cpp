@@ -1,0 +1,232 @@
+#include "shell/popup.h"
+
+#include "platform/assetdir.h"
+#include "platform/draw.h"
+#include "platform/sprite.h"
+
+#include <cassert>
+#include <cstdio>
+
+namespace {
+constexpr int LINE_SIZE = 100;
+constexpr int MENU_ROWS = 3;
+constexpr int menuX = 90;
+constexpr int menuY[MENU_ROWS] = {80, 110, 140};
+constexpr int TEXT_RED = 100;
+constexpr int TEXT_GREEN = 160;
+constexpr int TEXT_BLUE = 230;
+
+const char* popupTitle = "";
+char popupLine1[LINE_SIZE] = "";
+char popupLine2[LINE_SIZE] = "";
+char popupLine3[LINE_SIZE] = "";
+const char* popupFooter = "";
+SDL_Surface* popupBitmap = nullptr;
+SDL_Surface* creditsBitmap = nullptr;
+Sprite* arrowSprite = nullptr;
+int menuCursor = 0;
+
+struct TextPosition {
+    bool drawn;
+    int x;
+    int y;
+};
+
+// Where each popup puts its texts; the credits are a picture only.
+struct PopupLayout {
+    SDL_Surface** background;
+    TextPosition title;
+    TextPosition line1;
+    TextPosition line2;
+    TextPosition line3;
+    TextPosition footer;
+};
+
+const PopupLayout LAYOUTS[] = {
+    // POPUP_TEXT_LEVEL_COMPLETE
+    {&popupBitmap,
+     {true, 127, 20},
+     {true, 95, 80},
+     {true, 95, 110},
+     {false, 0, 0},
+     {true, 90, 200}},
+    // POPUP_TEXT_LEVEL_FAILED
+    {&popupBitmap,
+     {true, 124, 20},
+     {true, 78, 80},
+     {true, 44, 110},
+     {false, 0, 0},
+     {true, 103, 200}},
+    // POPUP_TEXT_GAME_COMPLETE
+    {&popupBitmap, {true, 80, 20}, {true, 20, 80}, {true, 20, 110}, {false, 0, 0}, {true, 65, 200}},
+    // POPUP_TEXT_QUIT
+    {&popupBitmap,
+     {true, 60, 20},
+     {true, 90, 80},
+     {true, 90, 110},
+     {true, 90, 140},
+     {true, 60, 200}},
+    // POPUP_TEXT_CREDITS
+    {&creditsBitmap, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}},
+};
+
+void setLine(char* line, const char* text) {
+    snprintf(line, LINE_SIZE, "%s", text);
+}
+
+void drawLine(SDL_Surface* screen, const char* text, TextPosition at) {
+    if (at.drawn)
+        drawText(screen, text, at.x, at.y, TEXT_RED, TEXT_GREEN, TEXT_BLUE);
+}
+
+void freeBitmap(SDL_Surface*& bitmap) {
+    if (bitmap)
+        SDL_FreeSurface(bitmap);
+    bitmap = nullptr;
+}
+} // namespace
+
+// The texts and images live at file level, so only one popup may exist at a time.
+Popup::Popup(SDL_Surface* screen, int, int) : screen(screen) {
+    assert(arrowSprite == nullptr);
+    popupBitmap = load_image(ASSETS_DIR "osd/popup.bmp");
+    creditsBitmap = load_image(ASSETS_DIR "bg/credits.bmp");
+    arrowSprite =
+        new Sprite(ASSETS_DIR "osd/popup_arrowright.bmp", SPRITE_ALIGN_CENTER, menuX, menuY[0]);
+}
+
+// The game keeps its one popup until the process ends; releasing here only matters to tests.
+Popup::~Popup() {
+    freeBitmap(popupBitmap);
+    freeBitmap(creditsBitmap);
+    delete arrowSprite;
+    arrowSprite = nullptr;
+}
+
+void Popup::SetText(PopupText text) {
+    currentText = text;
+    menuCursor = 0;
+}
+
+void Popup::QuitSetText() {
+    popupTitle = "Game Paused";
+    setLine(popupLine1, "Return to Game");
+    setLine(popupLine2, "Restart Level");
+    setLine(popupLine3, "Exit Game");
+    popupFooter = "Use ARROWS and select with B";
+}
+
+// The shell passes the level index after advancing it, which is the completed level's number.
+void Popup::LevelCompleteSetText(int level) {
+    popupTitle = "Survived!";
+    setLine(popupLine1, "");
+    snprintf(popupLine2, LINE_SIZE, "Level  %d Complete!", level);
+    popupFooter = "Press B to continue.";
+}
+
+void Popup::LevelFailedSetText(int level) {
+    popupTitle = "Bad Luck!";
+    setLine(popupLine1, "You did not make enough");
+    snprintf(popupLine2, LINE_SIZE, "bloody palms to complete level %d.", level + 1);
+    popupFooter = "Press B to retry.";
+}
+
+void Popup::GameCompleteSetText() {
+    popupTitle = "Congratulations!";
+    setLine(popupLine1, "You survived until dawn.");
+    setLine(popupLine2, "GOD knows what will happen tomorrow ...");
+    popupFooter = "Press B to continue.";
+}
+
+void Popup::CreditsSetText() {
+    popupTitle = "";
+    setLine(popupLine1, "");
+    setLine(popupLine2, "");
+    setLine(popupLine3, "");
+    popupFooter = "";
+}
+
+void Popup::Show() {
+    if (currentText < POPUP_TEXT_LEVEL_COMPLETE || currentText > POPUP_TEXT_CREDITS)
+        return;
+    const PopupLayout& layout = LAYOUTS[currentText];
+    SDL_Surface* background = *layout.background;
+    if (background)
+        drawSprite(background, screen, 0, 0, 0, 0, background->w, background->h);
+    if (currentText == POPUP_TEXT_QUIT) {
+        arrowSprite->setXY(menuX - 30, menuY[menuCursor] + 10);
+        arrowSprite->draw(screen);
+    }
+    drawLine(screen, popupLine1, layout.line1);
+    drawLine(screen, popupLine2, layout.line2);
+    drawLine(screen, popupLine3, layout.line3);
+    drawLine(screen, popupTitle, layout.title);
+    drawLine(screen, popupFooter, layout.footer);
+}
+
+ScreenState Popup::Update(GameKey key, int x, int y, bool held, bool clicked) {
+    if (held || clicked) {
+        // Outside the rows the pointer swallows the frame, keys included.
+        if (x < menuX - 9 || x > menuX + 119)
+            return SCREEN_POPUP;
+        int row = (y - menuY[0]) / ((menuY[2] - menuY[0]) / 2);
+        if (row < 0 || row > 2)
+            return SCREEN_POPUP;
+        menuCursor = row;
+        if (clicked)
+            key = GAME_KEY_ACTION;
+    }
+
+    switch (key) {
+    case GAME_KEY_UP:
+        if (menuCursor > 0)
+            menuCursor--;
+        return SCREEN_POPUP;
+    case GAME_KEY_DOWN:
+        if (menuCursor < MENU_ROWS - 1)
+            menuCursor++;
+        return SCREEN_POPUP;
+    case GAME_KEY_BACK:
+        if (currentText == POPUP_TEXT_QUIT)
+            return SCREEN_RESUME;
+        if (currentText == POPUP_TEXT_GAME_COMPLETE)
+            return SCREEN_INTRO;
+        return SCREEN_GAME;
+    case GAME_KEY_ACTION:
+        switch (currentText) {
+        case POPUP_TEXT_QUIT: {
+            static const ScreenState PAUSE_MENU_ROWS[MENU_ROWS] = {SCREEN_RESUME, SCREEN_GAME,
+                                                                   SCREEN_INTRO};
+            return PAUSE_MENU_ROWS[menuCursor];
+        }
+        case POPUP_TEXT_CREDITS:
+            return SCREEN_QUIT;
+        case POPUP_TEXT_GAME_COMPLETE:
+            return SCREEN_INTRO;
+        case POPUP_TEXT_LEVEL_COMPLETE:
+        case POPUP_TEXT_LEVEL_FAILED:
+            return SCREEN_GAME;
+        }
+        return SCREEN_POPUP;
+    default:
+        return SCREEN_POPUP;
+    }
+}
+
+const char* popupGetTitle() {
+    return popupTitle;
+}
+
+const char* popupGetLine(int row) {
+    assert(row >= 0 && row < MENU_ROWS);
+    const char* lines[MENU_ROWS] = {popupLine1, popupLine2, popupLine3};
+    return lines[row];
+}
+
+const char* popupGetFooter() {
+    return popupFooter;
+}
+
+int popupGetMenuCursor() {
+    return menuCursor;
+}

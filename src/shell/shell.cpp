@@ -1,0 +1,176 @@
+#include "shell/shell.h"
+
+#include "platform/draw.h"
+#include "platform/soundplayer.h"
+#include "rules/leveldata.h"
+#include "scene/gamescene.h"
+#include "shell/startlevel.h"
+
+#include <optional>
+#include <utility>
+
+namespace {
+constexpr int VOLUME_STEP = 20;
+} // namespace
+
+Shell::Shell(SDL_Surface* screen, const ShellPictures& pictures, Gameengine& engine, Popup& popup,
+             Soundplayer& soundplayer, std::string startLevelFile)
+    : screen(screen), pictures(pictures), engine(engine), popup(popup), soundplayer(soundplayer),
+      startLevelFile(std::move(startLevelFile)) {}
+
+Shell::~Shell() = default;
+
+void Shell::StartFrame() {
+    inputStartFrame(input);
+}
+
+InputRequest Shell::HandleEvent(const SDL_Event& event, const Viewport& viewport) {
+    InputRequest request = inputHandleEvent(input, event, viewport);
+    switch (request) {
+    case INPUT_REQUEST_VOLUME_UP:
+        soundplayer.changeVolume(VOLUME_STEP);
+        break;
+    case INPUT_REQUEST_VOLUME_DOWN:
+        soundplayer.changeVolume(-VOLUME_STEP);
+        break;
+    case INPUT_REQUEST_CLOSE:
+        openCredits();
+        break;
+    case INPUT_REQUEST_TOGGLE_FULLSCREEN:
+    case INPUT_REQUEST_NONE:
+        break;
+    }
+    return request;
+}
+
+ShellChange Shell::RunFrame() {
+    switch (screenState) {
+    case SCREEN_INTRO:
+        return runIntro();
+    case SCREEN_GAME:
+        return runGame();
+    case SCREEN_POPUP:
+        return runPopup();
+    case SCREEN_CREDITS:
+        return runCredits();
+    default:
+        return SHELL_CHANGE_NONE;
+    }
+}
+
+void Shell::openCredits() {
+    screenState = SCREEN_CREDITS;
+    popup.SetText(POPUP_TEXT_CREDITS);
+    popup.CreditsSetText();
+}
+
+void Shell::openPopup(PopupText text) {
+    screenState = SCREEN_POPUP;
+    popup.SetText(text);
+}
+
+void Shell::createLevel() {
+    engine.CreateLevel(gameLevel);
+    engine.Show();
+    screenState = SCREEN_GAME;
+}
+
+ShellChange Shell::runIntro() {
+    IntroAction action = intromenuUpdate(menuSelection, input);
+    drawPicture(pictures.introBackground, screen, 0, 0);
+    ShellChange change = SHELL_CHANGE_NONE;
+    switch (action) {
+    case INTRO_ACTION_MOVED:
+        soundplayer.playSound(SFX_PRODUCT_COOKED1);
+        change = SHELL_CHANGE_MENU_MOVED;
+        break;
+    case INTRO_ACTION_PLAY:
+        // The level an earlier game left behind is cleared only now.
+        engine.ClearLevel();
+        if (std::optional<int> level = startlevelRead(startLevelFile))
+            gameLevel = *level;
+        createLevel();
+        change = SHELL_CHANGE_GAME_STARTED;
+        break;
+    case INTRO_ACTION_QUIT:
+        openCredits();
+        change = SHELL_CHANGE_CREDITS;
+        break;
+    case INTRO_ACTION_NONE:
+        break;
+    }
+    if (menuSelection == INTRO_BUTTON_PLAY)
+        drawPicture(pictures.playButton, screen, 25, 110);
+    else
+        drawPicture(pictures.quitButton, screen, 25, 138);
+    return change;
+}
+
+// Only a click completed in this frame reaches the scene.
+ShellChange Shell::runGame() {
+    drawPicture(pictures.gameBackground, screen, 0, 0);
+    bool clicked = input.mouseClicked;
+    GameState state =
+        engine.Update(input.key, clicked ? input.mouseX : -1, clicked ? input.mouseY : -1);
+    engine.Show();
+    switch (state) {
+    case GAME_STATE_LEVEL_FAILED:
+        openPopup(POPUP_TEXT_LEVEL_FAILED);
+        popup.LevelFailedSetText(gameLevel);
+        soundplayer.setMusic(MUSIC_FAILED, REPEAT_MUSIC_ONCE);
+        return SHELL_CHANGE_LEVEL_FAILED;
+    case GAME_STATE_LEVEL_COMPLETE:
+        // Surviving the last level completes the game, and a new game replays it.
+        if (gameLevel == LAST_LEVEL) {
+            openPopup(POPUP_TEXT_GAME_COMPLETE);
+            popup.GameCompleteSetText();
+            return SHELL_CHANGE_GAME_COMPLETE;
+        }
+        gameLevel++;
+        openPopup(POPUP_TEXT_LEVEL_COMPLETE);
+        popup.LevelCompleteSetText(gameLevel);
+        return SHELL_CHANGE_LEVEL_COMPLETE;
+    case GAME_STATE_PAUSE:
+        openPopup(POPUP_TEXT_QUIT);
+        popup.QuitSetText();
+        return SHELL_CHANGE_PAUSED;
+    case GAME_STATE_RUNNING:
+    case GAME_STATE_CLOSING:
+        break;
+    }
+    return SHELL_CHANGE_NONE;
+}
+
+// The popup lies over the last game picture, which stays on the screen.
+ShellChange Shell::runPopup() {
+    popup.Show();
+    ScreenState result =
+        popup.Update(input.key, input.mouseX, input.mouseY, input.mouseDown, input.mouseClicked);
+    screenState = result;
+    switch (result) {
+    case SCREEN_INTRO:
+        // The level stays created until the next game starts.
+        soundplayer.setMusic(MUSIC_TITLE, REPEAT_MUSIC_FOREVER);
+        return SHELL_CHANGE_BACK_TO_INTRO;
+    case SCREEN_GAME:
+        engine.ClearLevel();
+        createLevel();
+        return SHELL_CHANGE_LEVEL_CREATED;
+    case SCREEN_RESUME:
+        screenState = SCREEN_GAME;
+        engine.Show();
+        return SHELL_CHANGE_RESUMED;
+    default:
+        return SHELL_CHANGE_NONE;
+    }
+}
+
+// A click anywhere confirms the credits.
+ShellChange Shell::runCredits() {
+    GameKey key = input.mouseClicked ? GAME_KEY_ACTION : input.key;
+    popup.Show();
+    if (popup.Update(key, -1, -1, false, false) != SCREEN_QUIT)
+        return SHELL_CHANGE_NONE;
+    quitRequested = true;
+    return SHELL_CHANGE_QUIT;
+}
