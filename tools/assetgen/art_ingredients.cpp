@@ -95,7 +95,7 @@ Canvas sauce(int width, const SauceKind& kind) {
         c.set(x, 1 + (x < 4 ? 1 : 0), kind.light);
     if (kind.pour == Pour::Pool)
         c.fill(3, 3, width - 6, 1, kind.light);
-    for (int y = 3; y < 6; ++y)
+    for (int y = 4; y < 6; ++y)
         for (int x = 0; x < width; ++x)
             if (c.at(x, y) == kind.base)
                 c.set(x, y, kind.lower);
