@@ -49,7 +49,7 @@ enum class Pour {
 
 struct SauceKind {
     char base, light;
-    // the colour the sauce darkens to below its lit top, and in what runs off
+    // what runs off below the cap: darker for chocolate, so its drips stand out
     char lower;
     Pour pour;
 };
