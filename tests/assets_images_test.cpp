@@ -206,8 +206,9 @@ TEST(AssetReview, WritesTheContactSheetAndMockScenes) {
     std::string dir = makeTempDir();
     ASSERT_EQ(std::system((std::string(ASSETREVIEW_BINARY) + " " + dir + " >/dev/null").c_str()),
               0);
-    for (const char* name : {"contact_sheet.png", "mock_world0.png", "mock_world3.png",
-                             "mock_pause.png", "mock_failed.png", "mock_intro.png"}) {
+    for (const char* name :
+         {"contact_sheet.png", "colourvision_sheet.png", "mock_world0.png", "mock_world3.png",
+          "mock_pause.png", "mock_failed.png", "mock_intro.png"}) {
         Surface picture(IMG_Load((dir + "/" + name).c_str()));
         EXPECT_TRUE(picture) << name;
     }

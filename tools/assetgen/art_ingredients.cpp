@@ -5,13 +5,28 @@
 
 namespace {
 
+// Each flavour has a look of its own besides its colour, for players who see colours poorly:
+// vanilla is smooth, strawberry has a ripple, slime lime is full of chocolate chips, and
+// chocolate is the one dark scoop. The marks are a pixel map over the lit ball.
 struct Flavour {
-    char base, shade, light, chip;
+    char base, shade, light;
+    std::vector<std::string> marks;
 };
 
-// Vanilla, strawberry, slime lime with chocolate chips, chocolate.
-const Flavour scoopFlavours[4] = {
-    {'e', 'E', 'w', KEY}, {'p', 'S', 'w', 'r'}, {'l', 'L', 'Y', 'D'}, {'T', 'D', 'W', KEY}};
+// A red ripple through the strawberry; chocolate chips all over the slime lime, which
+// dribbles over the rim.
+const std::vector<std::string> strawberryRipple = {"............", "............", "............",
+                                                   ".......rr...", "..rr..r..r..", "....rr....r.",
+                                                   "............", "...rr..rr..."};
+const std::vector<std::string> limeChips = {
+    "............", ".....D......", ".......DD...", "..........D.", "..DD....D...",
+    ".......DD...", "...D.....D..", "....D.D.....", "........l...", "........L..."};
+
+// Vanilla, strawberry ripple, slime lime with chocolate chips, chocolate.
+const Flavour scoopFlavours[4] = {{'e', 'E', 'w', {}},
+                                  {'p', 'S', 'w', strawberryRipple},
+                                  {'l', 'L', 'Y', limeChips},
+                                  {'T', 'D', 'W', {}}};
 
 // A cone with a criss-cross bake pattern, narrowing from its rim to a point.
 void paintConeBody(Canvas& c, double left, double right, double top, double tipX, double tipY,
@@ -23,28 +38,85 @@ void paintConeBody(Canvas& c, double left, double right, double top, double tipX
                 c.set(x, y, lattice);
 }
 
-// Sauce poured over the top of a scoop (or of two scoops side by side), with drips.
-Canvas sauce(int width, char base, char light) {
+// How a sauce runs off the scoop: each kind pours its own way, so the sauces differ in shape
+// as well as in colour.
+enum class Pour {
+    Drips,   // heavy drips side by side
+    Drops,   // thin runs ending in round drops
+    Pool,    // a smooth glossy lip, no drips
+    Stripes, // streaked, with short even drips
+};
+
+struct SauceKind {
+    char base, light;
+    // what runs off below the cap: darker for chocolate, so its drips stand out
+    char lower;
+    Pour pour;
+};
+
+// Chocolate fudge, blood-cherry, caramel, grape.
+const SauceKind sauceKinds[4] = {{'T', 'W', 'D', Pour::Drips},
+                                 {'r', 'p', 'r', Pour::Drops},
+                                 {'o', 'y', 'o', Pour::Pool},
+                                 {'P', 'V', 'P', Pour::Stripes}};
+
+// Sauce poured over the top of a scoop (or of two scoops side by side): a cap over the upper
+// half, and below it what runs off, in the two rows under the cap.
+Canvas sauce(int width, const SauceKind& kind) {
     Canvas c(width, 6);
-    c.ellipse(width / 2.0, 4.5, width / 2.0 - 1.0, 3.5, base);
+    c.ellipse(width / 2.0, 4.5, width / 2.0 - 1.0, 3.5, kind.base);
     c.fill(0, 4, width, 2, KEY);
-    for (int x = 1; x < width - 1; x += 3)
-        c.fill(x + (x / 3) % 2, 4, 2 - (x / 3) % 2, 1 + (x / 3 + 1) % 2, base);
+    for (int x = 1; x < width - 1; ++x) {
+        switch (kind.pour) {
+        case Pour::Drips:
+            if (x % 3 != 0)
+                c.fill(x, 4, 1, 2, kind.base);
+            break;
+        case Pour::Drops:
+            if (x % 4 == 2)
+                c.set(x, 4, kind.base);
+            if (x % 4 == 2 || x % 4 == 3)
+                c.set(x, 5, kind.base);
+            break;
+        case Pour::Pool:
+            if (x > 1 && x < width - 2)
+                c.set(x, 4, kind.base);
+            break;
+        case Pour::Stripes:
+            if (x % 2 == 1)
+                c.set(x, 4, kind.base);
+            for (int y = 0; y < 4; ++y)
+                if (c.at(x, y) == kind.base && (x + y) % 3 == 0)
+                    c.set(x, y, kind.light);
+            break;
+        }
+    }
     for (int x = 3; x < width / 2; ++x)
-        c.set(x, 1 + (x < 4 ? 1 : 0), light);
+        c.set(x, 1 + (x < 4 ? 1 : 0), kind.light);
+    if (kind.pour == Pour::Pool)
+        c.fill(3, 3, width - 6, 1, kind.light);
+    for (int y = 4; y < 6; ++y)
+        for (int x = 0; x < width; ++x)
+            if (c.at(x, y) == kind.base)
+                c.set(x, y, kind.lower);
     c.outline('k');
     return c;
 }
 
-// A heap of sprinkles: a mound whose pixels cycle through the kind's colours.
-Canvas sprinkles(const std::string& colours) {
-    static const char* mound[4] = {"....####....", "..########..", ".##########.", "############"};
+// Sprinkles of four shapes heaped on top: pixel maps, so each kind keeps its own shape.
+const std::vector<std::string> sprinkleKinds[4] = {
+    // rainbow jimmies in a round heap
+    {"....rlcy....", "..yyrlcyyr..", ".lcyyrlcyyr.", "yrllcyrllcyr"},
+    // chocolate flakes, jagged shards standing up
+    {"..W..T...D..", ".TDW.TWD.TW.", "DTTWDTDWTDTD", "TDWTTDTTWDTT"},
+    // silver pearls: round beads with gaps between
+    {"...wC.wC....", "...Cg.Cg....", ".wC.wC.wC.wC", ".Cg.Cg.Cg.Cg"},
+    // two little bats on a heap of slime
+    {"P.P.P.......", ".PPP...P.P.P", "..l.....PPP.", ".lllll.llll."}};
+
+Canvas sprinkles(const std::vector<std::string>& rows) {
     Canvas c(12, 4);
-    int n = 0;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 12; ++x)
-            if (mound[y][x] == '#')
-                c.set(x, y, colours[std::size_t((x * 7 + y * 3 + n++ / 5) % int(colours.size()))]);
+    c.stamp(rows, 0, 0);
     return c;
 }
 
@@ -95,12 +167,7 @@ Canvas scoopIcon(int flavour) {
     // the soft frill where the scoop meets the cone
     for (int x = 1; x < 11; ++x)
         c.set(x, 8 + (x % 3 == 1 ? 0 : -1), f.shade);
-    if (f.chip != KEY) {
-        c.set(3, 4, f.chip);
-        c.set(7, 3, f.chip);
-        c.set(5, 6, f.chip);
-        c.set(8, 6, f.chip);
-    }
+    c.stamp(f.marks, 0, 0);
     c.outline('k');
     return c;
 }
@@ -115,15 +182,10 @@ void paintIngredients(Pictures& out) {
     for (int i = 0; i < 4; ++i)
         out.push_back({name(2, i + 1), scoopIcon(i)});
 
-    // chocolate, blood-cherry, caramel, grape
-    const char sauces[4][2] = {{'T', 'W'}, {'r', 'p'}, {'o', 'y'}, {'P', 'V'}};
     for (int i = 0; i < 4; ++i) {
-        out.push_back({name(3, i + 1), sauce(12, sauces[i][0], sauces[i][1])});
-        out.push_back({name(3, i + 1, "_large"), sauce(22, sauces[i][0], sauces[i][1])});
+        out.push_back({name(3, i + 1), sauce(12, sauceKinds[i])});
+        out.push_back({name(3, i + 1, "_large"), sauce(22, sauceKinds[i])});
     }
-
-    // rainbow, chocolate, silver pearls, slime-and-bat
-    const char* sprinkleKinds[4] = {"rycl", "TDWT", "wgCw", "lkPl"};
     for (int i = 0; i < 4; ++i)
         out.push_back({name(4, i + 1), sprinkles(sprinkleKinds[i])});
 

@@ -11,6 +11,6 @@ bool writeFont(const std::string& assetsDir);
 bool writeSounds(const std::string& assetsDir);
 bool writeMusic(const std::string& assetsDir);
 
-// Pictures for looking at the art: a contact sheet of every image and mock game scenes (the
-// assetreview tool, which links the game).
+// Pictures for looking at the art: a contact sheet of every image, mock game scenes and a sheet
+// of the ingredients under each colour vision (the assetreview tool, which links the game).
 bool writeReview(const std::string& reviewDir);

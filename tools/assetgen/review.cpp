@@ -1,74 +1,35 @@
 // Review pictures: every image at 2x with its name, and mock game scenes put together by the
 // game's own drawing code (sprites and their anchors, product layouts, the HUD, floating text,
-// popups and the font) from the pictures just painted, on a 16-bit screen like the handheld's.
+// popups and the font) from the pictures just painted, on a 16-bit screen like the handheld's,
+// and the ingredients as players with each kind of colour vision see them.
 #include "art.h"
 #include "generators.h"
 #include "imagefile.h"
 #include "lettering.h"
+#include "reviewcolourvision.h"
+#include "reviewdrawing.h"
 
 #include "base/gameframe.h"
 #include "platform/assetdir.h"
 #include "platform/draw.h"
-#include "platform/sprite.h"
-#include "rules/product.h"
 #include "shell/popup.h"
 #include "stand/floattext.h"
 #include "stand/hud.h"
-#include "stand/shapes.h"
 
 #include <SDL/SDL_ttf.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 namespace {
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-// A picture of the game's assets folder, loaded and anchored as the game's sprites are.
-void draw(SDL_Surface* screen, const std::string& name, SpriteAlign anchor, int x, int y) {
-    Sprite sprite(ASSETS_DIR "osd/" + name + ".bmp", anchor, x, y);
-    sprite.draw(screen);
-}
-
-Product productOf(const std::vector<int>& ingredients) {
-    Product product;
-    for (int ingredient : ingredients)
-        product.AddIngredient(static_cast<enIngredientType>(ingredient));
-    return product;
-}
-
-// A product stacked upward from (x, y), as in a machine or the seller's hands.
-void drawProduct(SDL_Surface* screen, const std::vector<int>& ingredients, int x, int y) {
-    Shapes shapes(SPRITE_ALIGN_BOTTOM_CENTER, true);
-    productOf(ingredients).SetShapes(shapes.data(), x, y);
-    shapes.draw(screen);
-}
-
-// An order as the row of icons in a speech bubble, centred on (x, y).
-void drawOrder(SDL_Surface* screen, const std::vector<int>& ingredients, int x, int y) {
-    Shapes shapes(SPRITE_ALIGN_MIDDLE_LEFT, true);
-    productOf(ingredients).SetOrderShapes(shapes.data(), x, y);
-    shapes.draw(screen);
-}
-
-void drawBackground(SDL_Surface* screen, const std::string& path) {
-    SurfacePtr picture(load_image(ASSETS_DIR + path));
-    if (picture)
-        drawSprite(picture.get(), screen, 0, 0, 0, 0, picture->w, picture->h);
-}
 
 // A running level: four customers in their three moods with orders, every machine at work,
 // the seller holding a double cone, the counter, the HUD and, when asked, the open selector.
 void composeLevel(SDL_Surface* screen, int world, bool selectorOpen) {
     drawBackground(screen, "bg/world1_0.bmp");
-    draw(screen, "world" + std::to_string(world), SPRITE_ALIGN_TOP_LEFT, 36, 14);
+    drawOsd(screen, "world" + std::to_string(world), SPRITE_ALIGN_TOP_LEFT, 36, 14);
 
     struct Guest {
         int x, look;
@@ -86,10 +47,10 @@ void composeLevel(SDL_Surface* screen, int world, bool selectorOpen) {
     for (const Guest& g : guests) {
         std::string look = "customer" + std::to_string(g.look);
         if (g.x == 180)
-            draw(screen, look + "_highlight", SPRITE_ALIGN_BOTTOM_CENTER, g.x, 82);
-        draw(screen, look + "_" + g.mood, SPRITE_ALIGN_BOTTOM_CENTER, g.x, 82);
-        draw(screen, std::string("speech_bubble_") + g.bubble + "_1", SPRITE_ALIGN_BOTTOM_CENTER,
-             g.x + g.offset, 42);
+            drawOsd(screen, look + "_highlight", SPRITE_ALIGN_BOTTOM_CENTER, g.x, 82);
+        drawOsd(screen, look + "_" + g.mood, SPRITE_ALIGN_BOTTOM_CENTER, g.x, 82);
+        drawOsd(screen, std::string("speech_bubble_") + g.bubble + "_1", SPRITE_ALIGN_BOTTOM_CENTER,
+                g.x + g.offset, 42);
         drawOrder(screen, g.order, g.x + g.offset, 26);
     }
 
@@ -103,29 +64,29 @@ void composeLevel(SDL_Surface* screen, int world, bool selectorOpen) {
                              {"machine_1", 42, 139, 10, 5, {}},
                              {"machine_2", 277, 139, -10, 8, {2, 4, 5}}};
     for (const Machine& m : back) {
-        draw(screen, std::string(m.name) + "_0", SPRITE_ALIGN_CENTER, m.x, m.y);
+        drawOsd(screen, std::string(m.name) + "_0", SPRITE_ALIGN_CENTER, m.x, m.y);
         if (m.y == 139 && m.x == 42)
-            draw(screen, std::string(m.name) + "_highlight", SPRITE_ALIGN_CENTER, m.x, m.y);
-        draw(screen, "timer" + std::to_string(m.timer), SPRITE_ALIGN_CENTER, m.x + m.side,
-             m.y - 16);
+            drawOsd(screen, std::string(m.name) + "_highlight", SPRITE_ALIGN_CENTER, m.x, m.y);
+        drawOsd(screen, "timer" + std::to_string(m.timer), SPRITE_ALIGN_CENTER, m.x + m.side,
+                m.y - 16);
         if (!m.product.empty())
             drawProduct(screen, m.product, m.x + m.side, m.y - 6);
     }
 
-    draw(screen, "player_left_holding", SPRITE_ALIGN_BOTTOM_CENTER, 154, 148);
+    drawOsd(screen, "player_left_holding", SPRITE_ALIGN_BOTTOM_CENTER, 154, 148);
     drawProduct(screen, {2, 7, 5, 10, 14}, 154 - 22, 148 - 40);
-    draw(screen, "lvl_base", SPRITE_ALIGN_TOP_LEFT, 70, 184);
-    draw(screen, "machine_3_0", SPRITE_ALIGN_CENTER, 39, 171);
-    draw(screen, "machine_4_0", SPRITE_ALIGN_CENTER, 272, 171);
-    draw(screen, "machine5", SPRITE_ALIGN_CENTER, 90, 186);
-    draw(screen, "machine6", SPRITE_ALIGN_CENTER, 214, 195);
+    drawOsd(screen, "lvl_base", SPRITE_ALIGN_TOP_LEFT, 70, 184);
+    drawOsd(screen, "machine_3_0", SPRITE_ALIGN_CENTER, 39, 171);
+    drawOsd(screen, "machine_4_0", SPRITE_ALIGN_CENTER, 272, 171);
+    drawOsd(screen, "machine5", SPRITE_ALIGN_CENTER, 90, 186);
+    drawOsd(screen, "machine6", SPRITE_ALIGN_CENTER, 214, 195);
 
     if (selectorOpen) {
-        draw(screen, "selector_left", SPRITE_ALIGN_CENTER, 160, 145);
+        drawOsd(screen, "selector_left", SPRITE_ALIGN_CENTER, 160, 145);
         const int arms[4][2] = {{139, 145}, {181, 145}, {160, 124}, {160, 166}};
         for (int i = 0; i < 4; ++i)
-            draw(screen, "ingredient_2_" + std::to_string(i + 1), SPRITE_ALIGN_CENTER, arms[i][0],
-                 arms[i][1]);
+            drawOsd(screen, "ingredient_2_" + std::to_string(i + 1), SPRITE_ALIGN_CENTER,
+                    arms[i][0], arms[i][1]);
         drawProduct(screen, {0, 4}, 160, 157);
     }
 
@@ -237,8 +198,9 @@ bool writeScenes(const std::filesystem::path& reviewDir) {
         save(paused ? "mock_pause" : "mock_failed");
     }
     drawBackground(screen, "bg/intro.bmp");
-    draw(screen, "introbutton_play", SPRITE_ALIGN_TOP_LEFT, 25, 110);
+    drawOsd(screen, "introbutton_play", SPRITE_ALIGN_TOP_LEFT, 25, 110);
     save("mock_intro");
+    ok = writeColourVisionSheet(screen, "colourvision_sheet.png") && ok;
     fontQuit();
     std::filesystem::current_path(previous);
     SDL_Quit();
