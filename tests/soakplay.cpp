@@ -4,6 +4,7 @@
 #include "base/check.h"
 #include "base/wallclock.h"
 #include "rules/leveldata.h"
+#include "scene/actiondispatch.h"
 #include "scene/scene.h"
 #include "shell/inputscript.h"
 #include "shell/intromenu.h"
@@ -16,17 +17,20 @@
 namespace {
 constexpr int FORCED_PAUSES = 3; // one for each row of the pause menu, in row order
 
-// Where a person would click: the middle of each place, and the selector's arms.
-struct Point {
-    int x, y;
-};
-const Point CLICK_POINTS[] = {
-    {71, 60},   {125, 60},  {180, 60},  {238, 60},  {267, 95},  {267, 131},
-    {267, 178}, {212, 196}, {90, 185},  {44, 180},  {44, 136},  {44, 102},
-    {137, 145}, {183, 145}, {160, 122}, {160, 169}, {160, 145},
-};
-constexpr Point PLAY_BUTTON{60, 120};
-constexpr Point QUIT_BUTTON{60, 150};
+// Where a person would click: the middle of each place, each selector arm, and the selector's
+// middle between its arms.
+constexpr int CLICK_POINTS = placesCount + SELECTOR_SLOTS + 1;
+ScreenPoint clickPoint(int index) {
+    if (index < placesCount)
+        return placeCentre(index);
+    if (index < placesCount + SELECTOR_SLOTS) {
+        const SelectorArm& arm = selectorArmOf(static_cast<SelectorSlot>(index - placesCount));
+        return {arm.clickX, arm.clickY};
+    }
+    return {selectorArmOf(SELECTOR_SLOT_UP).clickX, selectorArmOf(SELECTOR_SLOT_LEFT).clickY};
+}
+constexpr ScreenPoint PLAY_BUTTON{60, 120};
+constexpr ScreenPoint QUIT_BUTTON{60, 150};
 // Inside the popups' pointer zone, on each pause menu row.
 int pauseRowY(int row) {
     return 95 + 30 * row;
@@ -192,7 +196,7 @@ std::string Soakplay::anyKey() {
 
 // Where a person would click on the stand, a little off the middle.
 std::string Soakplay::clickOnTheStand(long frame) {
-    const Point& point = CLICK_POINTS[chance(sizeof(CLICK_POINTS) / sizeof(CLICK_POINTS[0]))];
+    ScreenPoint point = clickPoint(chance(CLICK_POINTS));
     return clickAt(frame, position(point.x - 3, 7, point.y - 3, 7));
 }
 
@@ -283,7 +287,7 @@ std::string Soakplay::introEvents(long frame, bool ending) {
         return line(frame, wanted == INTRO_BUTTON_QUIT ? "key down" : "key up");
     if (chance(2))
         return line(frame, "key lctrl");
-    const Point& button = ending ? QUIT_BUTTON : PLAY_BUTTON;
+    const ScreenPoint& button = ending ? QUIT_BUTTON : PLAY_BUTTON;
     std::string click = clickAt(frame, position(button.x, 1, button.y, 1));
     return chance(3) ? click : line(frame, "key f11") + click;
 }
