@@ -158,5 +158,4 @@ TEST_F(PlayerDeathTest, GivingNoProductIsAProgrammingError) {
     EXPECT_DEATH(player.GiveProduct(nullptr), "pProduct");
 }
 
-
 } // namespace

@@ -179,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArmCase{"FarAway", SELECTOR_SLOT_LEFT, -127, -135, GAME_KEY_BACK},
                       // A pointer far outside the screen, where a squared distance needs more
                       // than an int.
-                      ArmCase{"FarOutside", SELECTOR_SLOT_DOWN, 65000, 65000,
-                              GAME_KEY_BACK}),
+                      ArmCase{"FarOutside", SELECTOR_SLOT_DOWN, 65000, 65000, GAME_KEY_BACK}),
     [](const ::testing::TestParamInfo<ArmCase>& info) { return info.param.name; });
 
 TEST_F(SceneUpdateTest, TheCursorLeavesACustomerWhoWalksAwayBeforeTheKeyCounts) {

@@ -79,8 +79,8 @@ void placeMachine(Scene& s, const MachineSlot& slot) {
         puts(slot.traceBefore);
     switch (slot.kind) {
     case ACTOR_TYPE_MACHINE_TIME_BASED: {
-        auto owned = std::make_unique<MachineTimeBased>(s.screen, slot.type, place->actorX,
-                                                        place->actorY);
+        auto owned =
+            std::make_unique<MachineTimeBased>(s.screen, slot.type, place->actorX, place->actorY);
         MachineTimeBased* machine = owned.get();
         place->pActor = std::move(owned);
         printf("created machine time based, actor type: %d\n", machine->actorType);

@@ -10,6 +10,7 @@
 #include "platform/assetdir.h"
 #include "platform/draw.h"
 #include "platform/sprite.h"
+#include "platform/surfaceptr.h"
 #include "rules/product.h"
 #include "shell/popup.h"
 #include "stand/floattext.h"
@@ -27,11 +28,6 @@
 #include <vector>
 
 namespace {
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // A picture of the game's assets folder, loaded and anchored as the game's sprites are.
 void draw(SDL_Surface* screen, const std::string& name, SpriteAlign anchor, int x, int y) {
