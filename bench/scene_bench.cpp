@@ -32,7 +32,7 @@ constexpr int PATIENCE_SECONDS = 60;
 Gameengine& engine() {
     static Gameengine* engine = [] {
         SDL_Surface* screen = benchScreen();
-        if (Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) < 0) {
+        if (!soundplayerOpenDevice()) {
             fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
             exit(1);
         }
