@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -180,6 +181,7 @@ GameState Autoplayer::playLevel(int maxFrames) {
     customersServed = 0;
     tipsEarned = 0;
     plannedPicks.clear();
+    standcheck.watch(scene);
     GameState state = scene.gameState;
     for (framesPlayed = 0; framesPlayed < maxFrames; framesPlayed++) {
         state = playFrame();
@@ -195,6 +197,8 @@ GameState Autoplayer::playFrame() {
     int moneyBefore = scoreGetLevelScore();
     Ingredients heldBefore = listOf(scene.pPlayer->product.get());
     GameState state = engine.Update(input.key, input.x, input.y);
+    for (const std::string& rule : standcheck.afterFrame(scene, state))
+        ADD_FAILURE() << "frame " << clockFrame << ": " << rule;
     engine.Show();
     clockFrame++;
     if (scoreGetLevelScore() > moneyBefore) {

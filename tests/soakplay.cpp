@@ -10,6 +10,8 @@
 #include "shell/intromenu.h"
 #include "testsupport.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -80,7 +82,10 @@ std::string Soakplay::play(const Goals& wanted) {
         std::string lines = frameEvents(frame, frame >= cap || goalsMet());
         PopupText shown = popup.currentText;
         fold(lines);
-        follow(shell.RunFrame(), shown);
+        bool scenePlays = shell.GetScreen() == SCREEN_GAME;
+        ShellChange change = shell.RunFrame();
+        checkStand(change, scenePlays);
+        follow(change, shown);
         if (engine.GetScene().selectorActive)
             seen.selectorFrames++;
         script += lines;
@@ -298,6 +303,15 @@ std::string Soakplay::creditsEvents(long frame) {
         return chance(4) ? noise(frame) : line(frame, "key escape");
     }
     return chance(2) ? line(frame, "key lctrl") : line(frame, "press") + line(frame, "release");
+}
+
+void Soakplay::checkStand(ShellChange change, bool scenePlayed) {
+    const Scene& scene = engine.GetScene();
+    if (change == SHELL_CHANGE_GAME_STARTED || change == SHELL_CHANGE_LEVEL_CREATED)
+        standcheck.watch(scene);
+    else if (scenePlayed)
+        for (const std::string& rule : standcheck.afterFrame(scene, scene.gameState))
+            ADD_FAILURE() << "frame " << currentFrame << ": " << rule;
 }
 
 void Soakplay::fold(const std::string& lines) {
