@@ -6,6 +6,7 @@
 #include "benchsupport.h"
 #include "platform/draw.h"
 #include "platform/soundplayer.h"
+#include "scene/actiondispatch.h"
 #include "scene/gamescene.h"
 #include "scene/scene.h"
 #include "stand/customer.h"
@@ -26,14 +27,12 @@ namespace {
 constexpr int LEVEL = 19;
 // The scene is set up again before a machine's 81 frames of work are over.
 constexpr int FRAMES_PER_SETUP = 40;
-constexpr int SCOOP_MACHINE_PLACES[] = {4, 5};
-constexpr int CONE_MACHINE_PLACE = 10;
 constexpr int PATIENCE_SECONDS = 60;
 
 Gameengine& engine() {
     static Gameengine* engine = [] {
         SDL_Surface* screen = benchScreen();
-        if (Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) < 0) {
+        if (!soundplayerOpenDevice()) {
             fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
             exit(1);
         }
@@ -62,11 +61,9 @@ void actAt(int place) {
 
 // Picks the first arm of the open selector that offers something.
 void pickInSelector() {
-    const GameKey armKeys[SELECTOR_SLOTS] = {GAME_KEY_LEFT, GAME_KEY_RIGHT, GAME_KEY_UP,
-                                             GAME_KEY_DOWN};
     for (int slot = 0; slot < SELECTOR_SLOTS; slot++) {
         if (scene().pSelector->options[slot] != INGREDIENT_NONE) {
-            engine().Update(armKeys[slot], -1, -1);
+            engine().Update(selectorArmOf(static_cast<SelectorSlot>(slot)).key, -1, -1);
             return;
         }
     }
@@ -82,25 +79,26 @@ void setUpBusyLevel() {
     setUpEmptyLevel();
     for (int place = 0; place < 4; place++) {
         Place& counter = scene().places[place];
-        auto* customer =
-            new Customer(static_cast<CustomerType>(place), scene().screen, scene().pSoundplayer,
-                         counter.actorX, counter.actorY, PATIENCE_SECONDS, 3);
-        counter.pActor = customer;
+        auto owned = std::make_unique<Customer>(static_cast<CustomerType>(place), scene().screen,
+                                                scene().pSoundplayer, counter.actorX,
+                                                counter.actorY, PATIENCE_SECONDS, 3);
+        Customer* customer = owned.get();
+        counter.pActor = std::move(owned);
         scene().customerCount++;
         customer->TakeOrder(scene().pLeveldata.get());
         customer->state = CUSTOMER_WAITING_FOR_PRODUCT;
         customer->delayCounter = 0;
     }
-    for (int place : SCOOP_MACHINE_PLACES) {
+    for (int place : {SCOOP_2_PLACE, SCOOP_1_PLACE}) {
         scene().pPlayer->GiveProduct(productOf({INGREDIENT_CONE_1}));
         actAt(place);
         pickInSelector();
-        CHECK(static_cast<MachineTimeBased*>(scene().places[place].pActor)->IsWorking());
+        CHECK(static_cast<MachineTimeBased*>(scene().places[place].pActor.get())->IsWorking());
     }
     // A cone machine opens the selector for a new cone; the seller keeps what it holds.
     scene().pPlayer->GiveProduct(
         productOf({INGREDIENT_DOUBLE_CONE_1, INGREDIENT_SCOOP_1, INGREDIENT_SCOOP_2}));
-    actAt(CONE_MACHINE_PLACE);
+    actAt(CONE_1_PLACE);
     CHECK(scene().selectorActive && scene().pPlayer->product);
 }
 

@@ -1,32 +1,29 @@
-// Plays the real scene in this process from any bytes: a start level, then frames of keys and
-// clicks as a player's hands give them, several in one frame, on or off the screen. Level
-// outcomes are followed as the game follows them: a survived shift leads to the next, a failed
-// one starts again, a pause resumes. After every frame the stand must still make sense; any
-// broken rule aborts, and a product lost or freed twice is a leak or a double free that the
-// sanitizers report.
+// Plays the real game in this process from any bytes, through the game's own shell as the
+// program runs it: a start level, then frames of keys and clicks as a player's hands give them,
+// several in one frame, on or off the screen. The shell takes every event, so its volume keys,
+// its pause menu and its popups are played too. When the bytes leave the game on a popup or the
+// intro and say nothing, the fuzzer carries on as a player would: it confirms the popup or starts
+// a game, so a survived shift leads to the next and a failed one starts again. After every frame
+// of play the stand must still make sense; any broken rule aborts, and a product lost or freed
+// twice is a leak or a double free that the sanitizers report.
 
 #include "scenebytes.h"
+#include "standcheck.h"
 
+#include "base/gameframe.h"
 #include "base/wallclock.h"
 #include "platform/draw.h"
-#include "platform/input.h"
 #include "platform/soundplayer.h"
-#include "rules/leveldata.h"
-#include "rules/score.h"
 #include "scene/gamescene.h"
 #include "scene/scene.h"
-#include "stand/actor.h"
-#include "stand/customer.h"
-#include "stand/machine.h"
-#include "stand/machinetimebased.h"
-#include "stand/placegraph.h"
-#include "stand/player.h"
-#include "stand/selector.h"
+#include "shell/intromenu.h"
+#include "shell/popup.h"
+#include "shell/shell.h"
 
-#include <SDL/SDL_mixer.h>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -34,155 +31,68 @@ namespace {
 // Two shifts of the first world, unless NIGHTCONE_FUZZ_FRAMES says otherwise: a short bound
 // keeps every input quick when what is sought is the play of a player's hands.
 long maxFrames = 6000;
-// Waiting frames are drawn now and then: drawing is the dearer half of a frame, and what it
-// draws changes little while nobody acts.
-constexpr long DRAW_EVERY_WAITING_FRAME = 16;
 constexpr time_t PINNED_CLOCK = 1700000000;
-constexpr int VOLUME_STEP = 20;
 
 SDL_Surface* screen = nullptr;
 Soundplayer* soundplayer = nullptr;
 Gameengine* engine = nullptr;
+Popup* popup = nullptr;
+// Names each input's start level, as the game's start level file does.
+std::string startLevelFile;
 
-void require(bool rule, const char* what) {
-    if (!rule) {
-        fprintf(stderr, "scene fuzz: broken rule: %s\n", what);
-        abort();
-    }
-}
-
-// What the last frame left, to hold the next one against.
-struct Watch {
-    int level = 0;
-    int money = 0;
-    int elapsed = 0;
-    Place* selected = nullptr;
-    bool selectionStale = false; // the selected actor could no longer be selected
-};
-
-bool isCustomer(const Actor* actor) {
-    return actor && actor->actorType == ACTOR_TYPE_CUSTOMER;
-}
-
-// Every product on the stand has one holder: the seller, the selector, a machine, or a
-// customer's order.
-void checkProductsHaveOneHolder(const Scene& scene) {
-    std::vector<const Product*> held;
-    held.push_back(scene.pPlayer->product.get());
-    held.push_back(scene.pSelector->pProduct.get());
-    for (const Place& place : scene.places) {
-        if (auto* machine = dynamic_cast<MachineTimeBased*>(place.pActor))
-            held.push_back(machine->product.get());
-        if (isCustomer(place.pActor))
-            held.push_back(static_cast<Customer*>(place.pActor)->order.get());
-    }
-    held.erase(std::remove(held.begin(), held.end(), nullptr), held.end());
-    std::sort(held.begin(), held.end());
-    require(std::adjacent_find(held.begin(), held.end()) == held.end(),
-            "a product has two holders");
-    require(scene.selectorActive || !scene.pSelector->pProduct,
-            "the closed selector holds a product");
-}
-
-bool isPlaceOf(const Scene& scene, const Place* pPlace) {
-    for (const Place& place : scene.places)
-        if (&place == pPlace)
-            return true;
-    return false;
-}
-
-void checkStand(const Scene& scene, const Watch& before, GameState state) {
-    checkProductsHaveOneHolder(scene);
-    const Place* selectedPlace = scene.selectedPlace;
-    require(isPlaceOf(scene, selectedPlace), "the selection is one of the places");
-    require(selectedPlace->pActor, "the selected place holds an actor");
-    require(!scene.selectorActive || dynamic_cast<Machine*>(selectedPlace->pActor),
-            "the selector is open only over a machine");
-    // A customer that stopped being selectable is left on the next full frame.
-    bool fullFrame = state == GAME_STATE_RUNNING || state == GAME_STATE_CLOSING;
-    require(!(fullFrame && before.selectionStale && selectedPlace == before.selected &&
-              !placeIsSelectable(selectedPlace) && !scene.selectorActive),
-            "the cursor stays on an actor that cannot be selected");
-    int standing = 0;
-    for (const Place& place : scene.places)
-        standing += isCustomer(place.pActor) ? 1 : 0;
-    require(standing == scene.customerCount, "the customer count is the customers at the counter");
-    require(scene.elapsedFrames == before.elapsed + 1, "the clock moves one frame a frame");
-    if (state != GAME_STATE_LEVEL_FAILED)
-        require(scoreGetLevelScore() >= before.money, "the level's money never falls");
-}
-
-Watch watchNow(const Scene& scene, int level) {
-    Watch watch;
-    watch.level = level;
-    watch.money = scoreGetLevelScore();
-    watch.elapsed = scene.elapsedFrames;
-    watch.selected = scene.selectedPlace;
-    watch.selectionStale = !placeIsSelectable(scene.selectedPlace);
-    return watch;
-}
-
-void startLevel(int level) {
-    engine->ClearLevel();
-    engine->CreateLevel(level);
+SDL_Event keyPress(SDLKey key) {
+    SDL_Event event = {};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    return event;
 }
 
 class Session {
   public:
-    explicit Session(int level) : level(level) {
-        wallclockSetFrame(frame++);
-        startLevel(level);
-        engine->Show();
-        watch = watchNow(engine->GetScene(), level);
+    explicit Session(int level)
+        : shell(screen, ShellPictures(), *engine, *popup, *soundplayer, startLevelFile) {
+        std::ofstream(startLevelFile) << level << "\n";
+        play({}); // play on the intro starts the game
     }
     ~Session() { engine->ClearLevel(); }
 
-    bool done() const { return frame >= maxFrames; }
+    // The frame cap is reached, or the player went to the credits to quit.
+    bool done() const {
+        return frame >= maxFrames || shell.GetScreen() == SCREEN_CREDITS || shell.QuitRequested();
+    }
 
     void play(const std::vector<SDL_Event>& events) {
-        bool draw = !events.empty() || frame % DRAW_EVERY_WAITING_FRAME == 0;
-        inputStartFrame(input);
+        shell.StartFrame();
         for (const SDL_Event& event : events)
-            fold(event);
+            shell.HandleEvent(event);
+        if (events.empty() && shell.GetScreen() != SCREEN_GAME)
+            shell.HandleEvent(carryOn());
         wallclockSetFrame(frame++);
-        GameState state = engine->Update(input.key, input.mouseClicked ? input.mouseX : -1,
-                                         input.mouseClicked ? input.mouseY : -1);
-        if (draw)
-            engine->Show();
-        checkStand(engine->GetScene(), watch, state);
-        follow(state);
-        watch = watchNow(engine->GetScene(), level);
+        bool scenePlays = shell.GetScreen() == SCREEN_GAME;
+        ShellChange change = shell.RunFrame();
+        if (change == SHELL_CHANGE_GAME_STARTED || change == SHELL_CHANGE_LEVEL_CREATED) {
+            standcheck.watch(engine->GetScene());
+        } else if (scenePlays) {
+            for (const std::string& rule :
+                 standcheck.afterFrame(engine->GetScene(), engine->GetScene().gameState)) {
+                fprintf(stderr, "scene fuzz: broken rule: %s\n", rule.c_str());
+                abort();
+            }
+        }
     }
 
   private:
-    void fold(const SDL_Event& event) {
-        switch (inputHandleEvent(input, event)) {
-        case INPUT_REQUEST_VOLUME_UP:
-            soundplayer->changeVolume(VOLUME_STEP);
-            break;
-        case INPUT_REQUEST_VOLUME_DOWN:
-            soundplayer->changeVolume(-VOLUME_STEP);
-            break;
-        default:
-            break;
-        }
+    // What a player does on the intro or a popup to get back to play: play is chosen and
+    // confirmed, a popup is confirmed on the row its cursor is on.
+    SDL_Event carryOn() const {
+        if (shell.GetScreen() == SCREEN_INTRO && shell.GetMenuSelection() != INTRO_BUTTON_PLAY)
+            return keyPress(SDLK_UP);
+        return keyPress(SDLK_LCTRL);
     }
 
-    // The next shift after a survived one, the same again after a failed one; a pause is
-    // resumed at once.
-    void follow(GameState state) {
-        if (state == GAME_STATE_LEVEL_COMPLETE)
-            level = (level + 1) % LEVEL_COUNT;
-        if (state == GAME_STATE_LEVEL_COMPLETE || state == GAME_STATE_LEVEL_FAILED) {
-            wallclockSetFrame(frame++);
-            startLevel(level);
-        }
-    }
-
-    int level;
-    long frame = 1;
-    FrameInput input;
-    Watch watch;
+    Shell shell;
+    Standcheck standcheck;
+    long frame = 0;
 };
 
 } // namespace
@@ -199,14 +109,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The scene's own trace would drown the fuzzer's.
     if (!freopen("/dev/null", "w", stdout))
         abort();
+    char dir[] = "/tmp/nightcone-scene-fuzz-XXXXXX";
+    if (!mkdtemp(dir))
+        abort();
+    startLevelFile = std::string(dir) + "/start_level.txt";
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) < 0)
         abort();
-    screen = SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE);
-    if (!screen || Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) < 0)
+    screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, SDL_SWSURFACE);
+    if (!screen || !soundplayerOpenDevice())
         abort();
     fontInit();
     soundplayer = new Soundplayer();
     engine = new Gameengine(screen, soundplayer);
+    popup = new Popup(screen, 0, 0);
     wallclockPin(PINNED_CLOCK);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/gamepad.h"
 #include "platform/pacing.h"
 #include "platform/soundplayer.h"
+#include "platform/surfaceptr.h"
 #include "platform/windowicon.h"
 #include "scene/gamescene.h"
 #include "shell/harness.h"
@@ -24,16 +25,16 @@ namespace {
 constexpr Uint32 SPLASH_MILLISECONDS = 2000;
 constexpr Uint32 SPLASH_BLACK_MILLISECONDS = 1000;
 
-// The three objects the shell works with live for the whole run.
-Gameengine* gameEngine = nullptr;
-Popup* popup = nullptr;
-Soundplayer* soundPlayer = nullptr;
+// What the shell works with lives for the whole run and is freed at shutdown.
+std::unique_ptr<Soundplayer> soundPlayer;
+std::unique_ptr<Gameengine> gameEngine;
+std::unique_ptr<Popup> popup;
 
-SDL_Surface* screen = nullptr;
-SDL_Surface* introBackground = nullptr;
-SDL_Surface* gameBackground = nullptr;
-SDL_Surface* playButton = nullptr;
-SDL_Surface* quitButton = nullptr;
+SDL_Surface* screen = nullptr; // the display's
+SurfacePtr introBackground;
+SurfacePtr gameBackground;
+SurfacePtr playButton;
+SurfacePtr quitButton;
 
 void waitUnlessFast(Uint32 milliseconds, bool fast) {
     if (!fast)
@@ -41,12 +42,11 @@ void waitUnlessFast(Uint32 milliseconds, bool fast) {
 }
 
 void showSplash(bool fast) {
-    SDL_Surface* splash = load_image(ASSETS_DIR "bg/splash.png");
-    drawPicture(splash, screen, 0, 0);
+    SurfacePtr splash(load_image(ASSETS_DIR "bg/splash.png"));
+    drawPicture(splash.get(), screen, 0, 0);
     displayPresent();
     waitUnlessFast(SPLASH_MILLISECONDS, fast);
-    if (splash)
-        SDL_FreeSurface(splash);
+    splash.reset();
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     displayPresent();
     waitUnlessFast(SPLASH_BLACK_MILLISECONDS, fast);
@@ -70,20 +70,20 @@ int startUp(const DisplaySettings& display, bool fast) {
     SDL_ShowCursor(desktopSized ? 1 : 0);
     showSplash(fast);
 
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) < 0) {
+    if (!soundplayerOpenDevice()) {
         fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
         exit(1);
     }
-    soundPlayer = new Soundplayer();
+    soundPlayer = std::make_unique<Soundplayer>();
     gamepadOpenAll();
 
-    introBackground = load_image(ASSETS_DIR "bg/intro.bmp");
-    gameBackground = load_image(ASSETS_DIR "bg/world1_0.bmp");
-    playButton = load_image(ASSETS_DIR "osd/introbutton_play.bmp");
-    quitButton = load_image(ASSETS_DIR "osd/introbutton_quit.bmp");
+    introBackground.reset(load_image(ASSETS_DIR "bg/intro.bmp"));
+    gameBackground.reset(load_image(ASSETS_DIR "bg/world1_0.bmp"));
+    playButton.reset(load_image(ASSETS_DIR "osd/introbutton_play.bmp"));
+    quitButton.reset(load_image(ASSETS_DIR "osd/introbutton_quit.bmp"));
 
-    gameEngine = new Gameengine(screen, soundPlayer);
-    popup = new Popup(screen, 0, 0);
+    gameEngine = std::make_unique<Gameengine>(screen, soundPlayer.get());
+    popup = std::make_unique<Popup>(screen, 0, 0);
     if (!introBackground)
         return -4;
     fontInit();
@@ -100,7 +100,9 @@ void pollEvents(Shell& shell) {
 }
 
 void runLoop(Harness& harness) {
-    Shell shell(screen, ShellPictures{introBackground, gameBackground, playButton, quitButton},
+    Shell shell(screen,
+                ShellPictures{introBackground.get(), gameBackground.get(), playButton.get(),
+                              quitButton.get()},
                 *gameEngine, *popup, *soundPlayer, START_LEVEL_FILE);
     Uint32 frameDeadline = SDL_GetTicks();
     SDL_Event stale;
@@ -120,9 +122,16 @@ void runLoop(Harness& harness) {
     }
 }
 
+// Frees what start-up made, however far it got, the sound player after the engine that plays
+// through it.
 void shutDown() {
-    delete soundPlayer;
-    soundPlayer = nullptr;
+    popup.reset();
+    gameEngine.reset();
+    introBackground.reset();
+    gameBackground.reset();
+    playButton.reset();
+    quitButton.reset();
+    soundPlayer.reset();
     Mix_CloseAudio();
     fontQuit();
     SDL_Quit();
@@ -138,9 +147,8 @@ int main(int argc, char** argv) {
     assetdirEnterGameFolder();
 
     int startStatus = startUp(harness->options.display, harness->fast());
-    if (startStatus != 0)
-        return startStatus;
-    runLoop(*harness);
+    if (startStatus == 0)
+        runLoop(*harness);
     shutDown();
-    return 0;
+    return startStatus;
 }

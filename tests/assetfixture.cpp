@@ -45,7 +45,7 @@ void StandAssetsTest::TearDown() {
 
 void StandSoundTest::SetUp() {
     StandAssetsTest::SetUp();
-    ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024), 0) << Mix_GetError();
+    ASSERT_TRUE(soundplayerOpenDevice()) << Mix_GetError();
     soundplayer = std::make_unique<Soundplayer>();
 }
 

@@ -1,3 +1,4 @@
+#include "platform/surfaceptr.h"
 #include "testsupport.h"
 
 #include <SDL/SDL_image.h>
@@ -6,11 +7,6 @@
 #include <memory>
 
 namespace {
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 Uint32 rgba(SDL_Surface* s, int x, int y) {
     Uint8* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
@@ -21,9 +17,9 @@ Uint32 rgba(SDL_Surface* s, int x, int y) {
     return Uint32(r) << 24 | Uint32(g) << 16 | Uint32(b) << 8 | a;
 }
 
-Surface icon(int size) {
+SurfacePtr icon(int size) {
     std::string path = "./assets/icon/nightcone_" + std::to_string(size) + ".png";
-    Surface picture(IMG_Load(path.c_str()));
+    SurfacePtr picture(IMG_Load(path.c_str()));
     EXPECT_TRUE(picture) << path << ": " << IMG_GetError();
     return picture;
 }
@@ -32,7 +28,7 @@ Surface icon(int size) {
 // alpha (no magenta), its middle solid.
 TEST(DesktopIcon, IsSeeThroughAtTheCornersAndSolidInTheMiddle) {
     for (int size : {32, 64, 128, 192, 512}) {
-        Surface picture = icon(size);
+        SurfacePtr picture = icon(size);
         ASSERT_TRUE(picture);
         ASSERT_EQ(picture->w, size);
         ASSERT_EQ(picture->h, size);
@@ -49,10 +45,10 @@ TEST(DesktopIcon, IsSeeThroughAtTheCornersAndSolidInTheMiddle) {
 
 // The larger icons are the small one enlarged whole-pixel, as sharp as the game's own pixels.
 TEST(DesktopIcon, LargerSizesAreTheSmallOneEnlarged) {
-    Surface small = icon(32);
+    SurfacePtr small = icon(32);
     ASSERT_TRUE(small);
     for (int size : {64, 128, 192, 512}) {
-        Surface large = icon(size);
+        SurfacePtr large = icon(size);
         ASSERT_TRUE(large);
         int factor = size / 32, wrong = 0;
         for (int y = 0; y < size; y++)

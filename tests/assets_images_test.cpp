@@ -1,4 +1,5 @@
 #include "e2erun.h"
+#include "platform/surfaceptr.h"
 #include "testsupport.h"
 
 #include <SDL/SDL_image.h>
@@ -85,11 +86,6 @@ std::vector<PictureGuide> pictureGuides() {
 
 constexpr int SIZE_TOLERANCE = 4;
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
 Uint32 rgbOf(SDL_Surface* s, int x, int y) {
     Uint8 r, g, b;
     readPixel(s, x, y, &r, &g, &b);
@@ -114,7 +110,7 @@ class GamePicture : public ::testing::TestWithParam<PictureGuide> {};
 
 TEST_P(GamePicture, LoadsAtItsGuideSize) {
     const PictureGuide& guide = GetParam();
-    Surface picture(IMG_Load(("./assets/" + guide.path).c_str()));
+    SurfacePtr picture(IMG_Load(("./assets/" + guide.path).c_str()));
     ASSERT_TRUE(picture) << guide.path << ": " << IMG_GetError();
     EXPECT_NEAR(picture->w, guide.width, SIZE_TOLERANCE) << guide.path;
     EXPECT_NEAR(picture->h, guide.height, SIZE_TOLERANCE) << guide.path;
@@ -124,7 +120,7 @@ TEST_P(GamePicture, LoadsAtItsGuideSize) {
 // cover the screen must not have a single see-through pixel.
 TEST_P(GamePicture, UsesExactMagentaOnlyWhereSeeThrough) {
     const PictureGuide& guide = GetParam();
-    Surface picture(IMG_Load(("./assets/" + guide.path).c_str()));
+    SurfacePtr picture(IMG_Load(("./assets/" + guide.path).c_str()));
     ASSERT_TRUE(picture);
     int keyPixels = 0, nearKey = 0;
     for (int y = 0; y < picture->h; ++y)
@@ -149,7 +145,7 @@ TEST(GamePictures, SpritesHaveSeeThroughCorners) {
         if (!guide.keyed || guide.path.find("ingredient_4") != std::string::npos ||
             guide.path == "osd/popup.bmp" || guide.path == "osd/lvl_base.bmp")
             continue;
-        Surface picture(IMG_Load(("./assets/" + guide.path).c_str()));
+        SurfacePtr picture(IMG_Load(("./assets/" + guide.path).c_str()));
         ASSERT_TRUE(picture) << guide.path;
         EXPECT_EQ(rgbOf(picture.get(), 0, 0), MAGENTA) << guide.path;
         EXPECT_EQ(rgbOf(picture.get(), picture->w - 1, 0), MAGENTA) << guide.path;
@@ -160,7 +156,7 @@ TEST(GamePictures, SpritesHaveSeeThroughCorners) {
 TEST(GamePictures, ColoursStayApartOnASixteenBitScreen) {
     std::set<Uint32> colours;
     for (const PictureGuide& guide : pictureGuides()) {
-        Surface picture(IMG_Load(("./assets/" + guide.path).c_str()));
+        SurfacePtr picture(IMG_Load(("./assets/" + guide.path).c_str()));
         ASSERT_TRUE(picture) << guide.path;
         for (int y = 0; y < picture->h; ++y)
             for (int x = 0; x < picture->w; ++x)
@@ -209,7 +205,7 @@ TEST(AssetReview, WritesTheContactSheetAndMockScenes) {
     for (const char* name :
          {"contact_sheet.png", "colourvision_sheet.png", "mock_world0.png", "mock_world3.png",
           "mock_pause.png", "mock_failed.png", "mock_intro.png"}) {
-        Surface picture(IMG_Load((dir + "/" + name).c_str()));
+        SurfacePtr picture(IMG_Load((dir + "/" + name).c_str()));
         EXPECT_TRUE(picture) << name;
     }
 }

@@ -2,6 +2,7 @@
 // loads, clean at their edges, loopable without a gap (that every run writes the same bytes is
 // checked with the pictures).
 
+#include "platform/soundplayer.h"
 #include "testsupport.h"
 
 // The loop checks render the tunes with the generator's own synthesizer, exactly as the build does.
@@ -117,12 +118,12 @@ int peakOf(const std::vector<std::int16_t>& samples, size_t from, size_t to) {
     return peak;
 }
 
-// The mixer, opened as the game opens it (22050 Hz, 16-bit, mono), on the dummy driver.
+// The mixer, opened as the game opens it, on the dummy driver.
 class SoundAssets : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         testScreen(); // SDL itself is started with the shared screen
-        mixerOpen = Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) == 0;
+        mixerOpen = soundplayerOpenDevice();
     }
     static void TearDownTestSuite() {
         if (mixerOpen)
@@ -133,17 +134,10 @@ class SoundAssets : public ::testing::Test {
 };
 bool SoundAssets::mixerOpen = false;
 
-// The fourteen effects of the sound player's table.
-const char* const EFFECTS[] = {
-    "sfx_pickup_product",      "sfx_product_cooked1",    "sfx_wrong",      "sfx_customer_leaves",
-    "sfx_machine_activated",   "sfx_served_correctly",   "sfx_take_order", "sfx_time_out",
-    "sfx_goal_before_timeout", "sfx_machine_ui_appears", "sfx_popup",      "sfx_product_cooked2",
-    "sfx_served_wrong",        "sfx_take_order_shorter"};
-
 class EffectFile : public SoundAssets, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EffectFile, LoadsInTheMixer) {
-    const std::string path = SFX_DIR + GetParam() + ".wav";
+    const std::string path = GetParam();
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     ASSERT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
     Mix_FreeChunk(chunk);
@@ -152,12 +146,12 @@ TEST_P(EffectFile, LoadsInTheMixer) {
 // The mixer's own format, so nothing is converted at load time; short, and without a click
 // at either end (the first and last samples at silence, the first and last millisecond low).
 TEST_P(EffectFile, IsShortCleanMonoPcmAtTheMixerRate) {
-    const WavInfo wav = readWav(fileBytes(SFX_DIR + GetParam() + ".wav"));
+    const WavInfo wav = readWav(fileBytes(GetParam()));
     EXPECT_EQ(wav.format, 1u);
     EXPECT_EQ(wav.channels, 1u);
-    EXPECT_EQ(wav.rate, 22050u);
+    EXPECT_EQ(wav.rate, unsigned(SOUND_DEVICE_RATE));
     EXPECT_EQ(wav.bits, 16u);
-    const double seconds = wav.samples.size() / 22050.0;
+    const double seconds = wav.samples.size() / double(SOUND_DEVICE_RATE);
     EXPECT_GE(seconds, 0.05);
     EXPECT_LE(seconds, 1.5);
     ASSERT_GT(wav.samples.size(), 100u);
@@ -170,8 +164,11 @@ TEST_P(EffectFile, IsShortCleanMonoPcmAtTheMixerRate) {
     EXPECT_GE(peakOf(wav.samples, 0, size), 3277) << "an effect nobody can hear";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEffects, EffectFile, ::testing::ValuesIn(EFFECTS),
-                         [](const auto& info) { return std::string(info.param); });
+// Every effect of the sound player's table.
+INSTANTIATE_TEST_SUITE_P(AllEffects, EffectFile, ::testing::ValuesIn(SOUND_EFFECT_FILES),
+                         [](const auto& info) {
+                             return std::filesystem::path(info.param).stem().string();
+                         });
 
 struct TuneCase {
     const char* name;
@@ -200,7 +197,7 @@ TEST_P(TuneFile, IsAnMp3LayerThreeStreamOfItsLength) {
     EXPECT_GT(mp3.frames, 0);
     EXPECT_TRUE(mp3.allLayerThree);
     EXPECT_TRUE(mp3.endsOnFrame) << "something other than MPEG frames in the file";
-    const double seconds = mp3.samples / 22050.0;
+    const double seconds = mp3.samples / double(SOUND_DEVICE_RATE);
     EXPECT_GE(seconds, GetParam().shortestSeconds);
     EXPECT_LE(seconds, GetParam().longestSeconds);
 }

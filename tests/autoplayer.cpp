@@ -2,6 +2,7 @@
 
 #include "base/wallclock.h"
 #include "rules/score.h"
+#include "scene/actiondispatch.h"
 #include "scene/scene.h"
 #include "stand/customer.h"
 #include "stand/machineinstant.h"
@@ -11,30 +12,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
 
 using Ingredients = std::vector<enIngredientType>;
-
-const int conePlaces[] = {10, 11};
-const int scoopPlaces[] = {5, 4};
-constexpr int TOPPING_A_PLACE = 9;
-constexpr int TOPPING_B_PLACE = 6;
-constexpr int EXTRA_PLACE = 8;
-constexpr int TRASHCAN_PLACE = 7;
-
-// Arm click points and keys by selector slot: left, right, up, down.
-struct Arm {
-    GameKey key;
-    int x, y;
-};
-const Arm arms[SELECTOR_SLOTS] = {
-    {GAME_KEY_LEFT, 137, 145},
-    {GAME_KEY_RIGHT, 183, 145},
-    {GAME_KEY_UP, 160, 122},
-    {GAME_KEY_DOWN, 160, 169},
-};
 
 // As an input script names them.
 const std::map<GameKey, std::string> keyNames = {
@@ -59,15 +42,6 @@ const PadKey padKeys[] = {
     {GAME_KEY_RIGHT, nullptr, nullptr, "right", 0, 32767},
     {GAME_KEY_BACK, "button 1", "buttonup 1", nullptr, 0, 0},
     {GAME_KEY_ACTION, "button 0", "buttonup 0", nullptr, 0, 0},
-};
-
-// The middle of each place's pointer rectangle, where a person would click.
-struct Point {
-    int x, y;
-};
-const Point placeCentres[placesCount] = {
-    {71, 60},   {125, 60},  {180, 60}, {238, 60}, {267, 95}, {267, 131},
-    {267, 178}, {212, 196}, {90, 185}, {44, 180}, {44, 136}, {44, 102},
 };
 
 Ingredients listOf(const Product* product) {
@@ -109,7 +83,7 @@ bool offers(const Machine& machine, const Ingredients& picks) {
 }
 
 MachineTimeBased* timeBasedAt(Scene& scene, int place) {
-    return dynamic_cast<MachineTimeBased*>(scene.places[place].pActor);
+    return dynamic_cast<MachineTimeBased*>(scene.places[place].pActor.get());
 }
 
 // A customer who shows an order and still waits for it.
@@ -123,7 +97,7 @@ struct Job {
 std::vector<Job> waitingJobs(Scene& scene) {
     std::vector<Job> jobs;
     for (int place = 0; place < CUSTOMER_PLACES; place++) {
-        auto* customer = dynamic_cast<Customer*>(scene.places[place].pActor);
+        auto* customer = dynamic_cast<Customer*>(scene.places[place].pActor.get());
         if (!customer || customer->locked || customer->state != CUSTOMER_WAITING_FOR_PRODUCT)
             continue;
         int patienceLeft =
@@ -142,7 +116,7 @@ std::vector<const Product*> productsInTheMaking(Scene& scene) {
         products.push_back(scene.pPlayer->product.get());
     if (scene.pSelector->pProduct)
         products.push_back(scene.pSelector->pProduct.get());
-    for (int place : {10, 11, 4, 5})
+    for (int place : {CONE_1_PLACE, CONE_2_PLACE, SCOOP_2_PLACE, SCOOP_1_PLACE})
         if (MachineTimeBased* machine = timeBasedAt(scene, place); machine && machine->product)
             products.push_back(machine->product.get());
     return products;
@@ -207,6 +181,7 @@ GameState Autoplayer::playLevel(int maxFrames) {
     customersServed = 0;
     tipsEarned = 0;
     plannedPicks.clear();
+    standcheck.watch(scene);
     GameState state = scene.gameState;
     for (framesPlayed = 0; framesPlayed < maxFrames; framesPlayed++) {
         state = playFrame();
@@ -222,6 +197,8 @@ GameState Autoplayer::playFrame() {
     int moneyBefore = scoreGetLevelScore();
     Ingredients heldBefore = listOf(scene.pPlayer->product.get());
     GameState state = engine.Update(input.key, input.x, input.y);
+    for (const std::string& rule : standcheck.afterFrame(scene, state))
+        ADD_FAILURE() << "frame " << clockFrame << ": " << rule;
     engine.Show();
     clockFrame++;
     if (scoreGetLevelScore() > moneyBefore) {
@@ -294,8 +271,8 @@ void Autoplayer::countServed(const std::vector<enIngredientType>& product) {
 Autoplayer::Input Autoplayer::actAt(int place, std::vector<enIngredientType> picks) {
     Input input;
     if (style == STYLE_CLICKS) {
-        input.x = placeCentres[place].x;
-        input.y = placeCentres[place].y;
+        input.x = placeCentre(place).x;
+        input.y = placeCentre(place).y;
     } else {
         input.key = firstKeyTowards(scene, &scene.places[place]);
         if (input.key != GAME_KEY_NONE)
@@ -315,12 +292,13 @@ Autoplayer::Input Autoplayer::pickInSelector() {
         if (scene.pSelector->options[slot] != plannedPicks.front())
             continue;
         plannedPicks.erase(plannedPicks.begin());
+        const SelectorArm& arm = selectorArmOf(static_cast<SelectorSlot>(slot));
         if (style == STYLE_CLICKS) {
             input.key = GAME_KEY_NONE;
-            input.x = arms[slot].x;
-            input.y = arms[slot].y;
+            input.x = arm.clickX;
+            input.y = arm.clickY;
         } else {
-            input.key = arms[slot].key;
+            input.key = arm.key;
         }
         return input;
     }
@@ -340,7 +318,7 @@ Autoplayer::Input Autoplayer::decide() {
         for (const Job& job : jobs) {
             if (job.product)
                 continue;
-            for (int place : conePlaces) {
+            for (int place : CONE_PLACES) {
                 MachineTimeBased* machine = timeBasedAt(scene, place);
                 if (machine && !machine->IsWorking() && machine->IsEmpty() &&
                     offers(*machine, {job.order[0]})) {
@@ -359,7 +337,7 @@ Autoplayer::Input Autoplayer::decide() {
             return actAt(TRASHCAN_PLACE);
         Ingredients made = held->GetList();
         if (made.size() >= job->order.size()) {
-            Actor* extraMachine = scene.places[EXTRA_PLACE].pActor;
+            Actor* extraMachine = scene.places[EXTRA_PLACE].pActor.get();
             if (extraMachine && made.back() != INGREDIENT_EXTRA_1)
                 return actAt(EXTRA_PLACE);
             return actAt(job->place);
@@ -374,7 +352,7 @@ Autoplayer::Input Autoplayer::decide() {
             picks.push_back(job->order[made.size() + 1]);
         // An empty scoop machine, else one whose finished product changes hands with the cone.
         for (bool swap : {false, true}) {
-            for (int place : scoopPlaces) {
+            for (int place : SCOOP_PLACES) {
                 MachineTimeBased* machine = timeBasedAt(scene, place);
                 if (machine && !machine->IsWorking() && machine->IsEmpty() != swap &&
                     offers(*machine, picks))
@@ -388,13 +366,13 @@ Autoplayer::Input Autoplayer::decide() {
 
     // Empty hands: orders first, then new cones, then what the machines have finished.
     for (int place = 0; place < CUSTOMER_PLACES; place++) {
-        auto* customer = dynamic_cast<Customer*>(scene.places[place].pActor);
+        auto* customer = dynamic_cast<Customer*>(scene.places[place].pActor.get());
         if (customer && !customer->locked && !customer->HasOrdered())
             return actAt(place);
     }
     if (bakeNextCone(input))
         return input;
-    for (int place : {5, 4, 10, 11}) {
+    for (int place : {SCOOP_1_PLACE, SCOOP_2_PLACE, CONE_1_PLACE, CONE_2_PLACE}) {
         MachineTimeBased* machine = timeBasedAt(scene, place);
         if (machine && !machine->IsWorking() && !machine->IsEmpty())
             return actAt(place);

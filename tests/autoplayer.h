@@ -3,6 +3,7 @@
 #include "rules/ingredient.h"
 #include "scene/gamescene.h"
 #include "scene/scene.h"
+#include "standcheck.h"
 
 #include <string>
 #include <vector>
@@ -81,4 +82,6 @@ class Autoplayer {
     int padDirectionsWritten = 0;
     // What to pick once the selector the last action opened is up.
     std::vector<enIngredientType> plannedPicks;
+    // Every frame played must leave the stand making sense.
+    Standcheck standcheck;
 };

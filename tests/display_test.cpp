@@ -1,5 +1,6 @@
 #include "base/gameframe.h"
 #include "platform/display.h"
+#include "platform/surfaceptr.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -9,10 +10,7 @@
 
 namespace {
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using Surface = SurfacePtr;
 
 Surface surface565(int w, int h) {
     return Surface(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0));

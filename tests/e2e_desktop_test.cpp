@@ -1,5 +1,6 @@
 #include "e2erun.h"
 #include "platform/display.h"
+#include "platform/surfaceptr.h"
 #include "testsupport.h"
 #include "xserver.h"
 
@@ -17,11 +18,6 @@ namespace fs = std::filesystem;
 
 // The intro's QUIT box, in game pixels, bounds included.
 constexpr int QUIT_LEFT = 26, QUIT_RIGHT = 99, QUIT_TOP = 140, QUIT_BOTTOM = 162;
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 Uint32 rgbAt(SDL_Surface* s, int x, int y) {
     Uint8 r, g, b;
@@ -99,7 +95,7 @@ int pixelsNotShowingThePicture(SDL_Surface* picture, SDL_Surface* window, const 
 class DesktopScaledPicture : public DesktopEndToEnd, public ::testing::WithParamInterface<int> {
   protected:
     // One frame of the first level, as the game drew it and as the window showed it.
-    void showFirstLevel(std::vector<std::string> options, Surface& picture, Surface& window) {
+    void showFirstLevel(std::vector<std::string> options, SurfacePtr& picture, SurfacePtr& window) {
         std::string game320 = shot("game"), shown = shot("window");
         options.insert(options.end(), {"--frames", "6", "--screenshot", "5:" + game320,
                                        "--window-screenshot", "5:" + shown});
@@ -115,7 +111,7 @@ class DesktopScaledPicture : public DesktopEndToEnd, public ::testing::WithParam
     // The window at the scale of the test's parameter shows every pixel as a square.
     void expectEnlargedPixelForPixel() {
         int scale = GetParam();
-        Surface picture, window;
+        SurfacePtr picture, window;
         ASSERT_NO_FATAL_FAILURE(
             showFirstLevel({"--scale", std::to_string(scale)}, picture, window));
         ASSERT_EQ(window->w, 320 * scale);
@@ -159,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, DesktopOnX, ::testing::Values(1, 3),
 
 // Fullscreen on a 4K screen: the largest whole scale, 9, centred on black.
 TEST_F(DesktopOnX, FullscreenOnA4kScreenCentresThePictureOnBlack) {
-    Surface picture, window;
+    SurfacePtr picture, window;
     ASSERT_NO_FATAL_FAILURE(showFirstLevel({"--fullscreen"}, picture, window));
     ASSERT_EQ(window->w, 3840);
     ASSERT_EQ(window->h, 2160);
@@ -176,7 +172,7 @@ TEST_F(DesktopEndToEnd, WithoutAKnownDesktopAutoAndFullscreenKeepThePlainWindow)
                                "--window-screenshot", "1:" + fullWindow});
     ASSERT_EQ(automatic.exitStatus, 0) << automatic.err;
     ASSERT_EQ(full.exitStatus, 0) << full.err;
-    Surface autoPicture(SDL_LoadBMP(autoWindow.c_str())),
+    SurfacePtr autoPicture(SDL_LoadBMP(autoWindow.c_str())),
         fullPicture(SDL_LoadBMP(fullWindow.c_str()));
     ASSERT_TRUE(autoPicture && fullPicture);
     EXPECT_EQ(autoPicture->w, 320);

@@ -11,12 +11,10 @@ namespace {
 // skip empty or locked places around the ring, and a click must pick the place drawn there.
 class PlacesTest : public ::testing::Test {
   protected:
-    // Puts a stand-in actor on each place given; the test owns them.
+    // Puts a stand-in actor on each place given.
     void occupy(std::initializer_list<int> indices) {
-        for (int index : indices) {
-            actors.push_back(std::make_unique<Actor>(nullptr, 0, 0, ACTOR_TYPE_CUSTOMER));
-            places[index].pActor = actors.back().get();
-        }
+        for (int index : indices)
+            places[index].pActor = std::make_unique<Actor>(nullptr, 0, 0, ACTOR_TYPE_CUSTOMER);
     }
 
     int indexOf(const Place* place) {
@@ -29,7 +27,6 @@ class PlacesTest : public ::testing::Test {
     int move(GameKey key, int from) { return indexOf(moveCursor(places, key, &places[from])); }
 
     Places places = buildPlaces();
-    std::vector<std::unique_ptr<Actor>> actors;
 };
 
 TEST_F(PlacesTest, TwelvePlacesWithTheirPositions) {
@@ -129,5 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, PointerHits,
                                            HitCase{160, 145, -1}, HitCase{214, 195, 7},
                                            HitCase{90, 186, 8}, HitCase{42, 139, 10},
                                            HitCase{10, 10, -1}, HitCase{-1, -1, -1}));
+
+// Where a player, or a test playing as one, clicks a place: the click must reach that place,
+// overlapping rectangles included.
+TEST(PlaceCentres, EachCentreHitsItsOwnPlace) {
+    for (int place = 0; place < placesCount; place++)
+        EXPECT_EQ(placeIndexAt(placeCentre(place).x, placeCentre(place).y), place);
+}
 
 } // namespace

@@ -115,6 +115,19 @@ TEST_F(PlayerTest, DrawsTheFigureAndTheProductAboveIt) {
     EXPECT_EQ(pixelAt(screen, 78, 93), standAssetColour("assets/osd/ingredient_2_1.bmp"));
 }
 
+// The hands hold one product: a new one replaces the one carried, which leaves play.
+TEST_F(PlayerTest, ANewProductReplacesTheOneCarried) {
+    int before = CountedProduct::live;
+    Player player(testScreen(), 135, 148, 1);
+    player.GiveProduct(countedProduct({INGREDIENT_CONE_1, INGREDIENT_SCOOP_3}));
+    player.GiveProduct(countedProduct({INGREDIENT_CONE_2}));
+    EXPECT_EQ(CountedProduct::live, before + 1);
+    ASSERT_NE(player.product, nullptr);
+    EXPECT_EQ(player.product->GetList(), std::vector<enIngredientType>{INGREDIENT_CONE_2});
+    EXPECT_EQ(visibleShapes(player), 1);
+    EXPECT_TRUE(spriteShows(*player.bodySprite, "assets/osd/player_right_holding.bmp"));
+}
+
 struct MoveCase {
     int x, y, facing;
 };
@@ -143,13 +156,6 @@ TEST_F(PlayerDeathTest, MovingOffTheScreenIsAProgrammingError) {
 TEST_F(PlayerDeathTest, GivingNoProductIsAProgrammingError) {
     Player player(testScreen(), 89, 172, 0);
     EXPECT_DEATH(player.GiveProduct(nullptr), "pProduct");
-}
-
-// The hands hold one product; whoever gives another first decides what becomes of the first.
-TEST_F(PlayerDeathTest, GivingIntoFullHandsIsAProgrammingError) {
-    Player player(testScreen(), 89, 172, 0);
-    player.GiveProduct(std::make_unique<Product>());
-    EXPECT_DEATH(player.GiveProduct(std::make_unique<Product>()), "hands are emptied");
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(SceneLevelTest, LevelZeroHasTheConeMachineAScoopMachineAndTheTrashCan) {
     EXPECT_EQ(timeBasedAt(5).machineType, MACHINE_SCOOP_1);
     EXPECT_EQ(timeBasedAt(5).ingredientOptions,
               (Ingredients{INGREDIENT_SCOOP_1, INGREDIENT_SCOOP_2}));
-    EXPECT_NE(dynamic_cast<Trashcan*>(scene->places[7].pActor), nullptr);
+    EXPECT_NE(dynamic_cast<Trashcan*>(scene->places[7].pActor.get()), nullptr);
 
     EXPECT_EQ(scene->selectedPlace, &scene->places[10]);
     EXPECT_EQ(timeBasedAt(10).highlighted, 1);

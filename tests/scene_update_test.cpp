@@ -147,32 +147,40 @@ TEST_F(SceneUpdateTest, AClickBesideTheSelectorClosesIt) {
     EXPECT_EQ(held(), (Ingredients{INGREDIENT_CONE_1, INGREDIENT_SCOOP_1}));
 }
 
+// A click measured from one arm's point.
 struct ArmCase {
-    int x, y;
+    const char* name;
+    SelectorSlot arm;
+    int dx, dy;
     GameKey key;
 };
 
 class SelectorArmClicks : public ::testing::TestWithParam<ArmCase> {};
 
 TEST_P(SelectorArmClicks, GoToTheNearestArmWithin24Pixels) {
-    EXPECT_EQ(selectorArmKeyAt(GetParam().x, GetParam().y), GetParam().key);
+    const SelectorArm& arm = selectorArmOf(GetParam().arm);
+    EXPECT_EQ(selectorArmKeyAt(arm.clickX + GetParam().dx, arm.clickY + GetParam().dy),
+              GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Points, SelectorArmClicks,
-    ::testing::Values(ArmCase{183, 145, GAME_KEY_RIGHT}, ArmCase{160, 122, GAME_KEY_UP},
-                      ArmCase{137, 145, GAME_KEY_LEFT}, ArmCase{160, 169, GAME_KEY_DOWN},
-                      ArmCase{160, 123, GAME_KEY_UP},
+    ::testing::Values(ArmCase{"OnTheRightArm", SELECTOR_SLOT_RIGHT, 0, 0, GAME_KEY_RIGHT},
+                      ArmCase{"OnTheUpArm", SELECTOR_SLOT_UP, 0, 0, GAME_KEY_UP},
+                      ArmCase{"OnTheLeftArm", SELECTOR_SLOT_LEFT, 0, 0, GAME_KEY_LEFT},
+                      ArmCase{"OnTheDownArm", SELECTOR_SLOT_DOWN, 0, 0, GAME_KEY_DOWN},
+                      ArmCase{"BesideTheUpArm", SELECTOR_SLOT_UP, 0, 1, GAME_KEY_UP},
                       // The middle is as near to three arms: the first in order takes it.
-                      ArmCase{160, 145, GAME_KEY_RIGHT}, ArmCase{160, 146, GAME_KEY_DOWN},
-                      ArmCase{206, 145, GAME_KEY_RIGHT}, ArmCase{207, 145, GAME_KEY_BACK},
-                      ArmCase{160, 193, GAME_KEY_BACK}, ArmCase{10, 10, GAME_KEY_BACK},
+                      ArmCase{"InTheMiddle", SELECTOR_SLOT_RIGHT, -23, 0, GAME_KEY_RIGHT},
+                      ArmCase{"BelowTheMiddle", SELECTOR_SLOT_RIGHT, -23, 1, GAME_KEY_DOWN},
+                      ArmCase{"JustWithinReach", SELECTOR_SLOT_RIGHT, 23, 0, GAME_KEY_RIGHT},
+                      ArmCase{"JustOutOfReach", SELECTOR_SLOT_RIGHT, 24, 0, GAME_KEY_BACK},
+                      ArmCase{"BelowTheDownArm", SELECTOR_SLOT_DOWN, 0, 24, GAME_KEY_BACK},
+                      ArmCase{"FarAway", SELECTOR_SLOT_LEFT, -127, -135, GAME_KEY_BACK},
                       // A pointer far outside the screen, where a squared distance needs more
                       // than an int.
-                      ArmCase{65535, 65535, GAME_KEY_BACK}),
-    [](const ::testing::TestParamInfo<ArmCase>& info) {
-        return "At" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
-    });
+                      ArmCase{"FarOutside", SELECTOR_SLOT_DOWN, 65000, 65000, GAME_KEY_BACK}),
+    [](const ::testing::TestParamInfo<ArmCase>& info) { return info.param.name; });
 
 TEST_F(SceneUpdateTest, TheCursorLeavesACustomerWhoWalksAwayBeforeTheKeyCounts) {
     startLevel(0);

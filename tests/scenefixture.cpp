@@ -92,9 +92,10 @@ GameState SceneTest::runFrames(int count) {
 Customer& SceneTest::arrive(int place) {
     Place* counterPlace = &scene->places[place];
     EXPECT_EQ(counterPlace->pActor, nullptr);
-    auto* customer = new Customer(CUSTOMER_TYPE_1, testScreen(), soundplayer.get(),
-                                  counterPlace->actorX, counterPlace->actorY, 45, 3);
-    counterPlace->pActor = customer;
+    auto owned = std::make_unique<Customer>(CUSTOMER_TYPE_1, testScreen(), soundplayer.get(),
+                                            counterPlace->actorX, counterPlace->actorY, 45, 3);
+    Customer* customer = owned.get();
+    counterPlace->pActor = std::move(owned);
     scene->customerCount++;
     return *customer;
 }
@@ -123,21 +124,21 @@ void SceneTest::select(int place) {
 }
 
 MachineTimeBased& SceneTest::timeBasedAt(int place) {
-    auto* machine = dynamic_cast<MachineTimeBased*>(scene->places[place].pActor);
+    auto* machine = dynamic_cast<MachineTimeBased*>(scene->places[place].pActor.get());
     if (!machine)
         throw std::runtime_error("no time-based machine at place " + std::to_string(place));
     return *machine;
 }
 
 MachineInstant& SceneTest::instantAt(int place) {
-    auto* machine = dynamic_cast<MachineInstant*>(scene->places[place].pActor);
+    auto* machine = dynamic_cast<MachineInstant*>(scene->places[place].pActor.get());
     if (!machine)
         throw std::runtime_error("no instant machine at place " + std::to_string(place));
     return *machine;
 }
 
 Customer& SceneTest::customerAt(int place) {
-    auto* customer = dynamic_cast<Customer*>(scene->places[place].pActor);
+    auto* customer = dynamic_cast<Customer*>(scene->places[place].pActor.get());
     if (!customer)
         throw std::runtime_error("no customer at place " + std::to_string(place));
     return *customer;

@@ -4,10 +4,13 @@
 #include "base/check.h"
 #include "base/wallclock.h"
 #include "rules/leveldata.h"
+#include "scene/actiondispatch.h"
 #include "scene/scene.h"
 #include "shell/inputscript.h"
 #include "shell/intromenu.h"
 #include "testsupport.h"
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
@@ -16,17 +19,20 @@
 namespace {
 constexpr int FORCED_PAUSES = 3; // one for each row of the pause menu, in row order
 
-// Where a person would click: the middle of each place, and the selector's arms.
-struct Point {
-    int x, y;
-};
-const Point CLICK_POINTS[] = {
-    {71, 60},   {125, 60},  {180, 60},  {238, 60},  {267, 95},  {267, 131},
-    {267, 178}, {212, 196}, {90, 185},  {44, 180},  {44, 136},  {44, 102},
-    {137, 145}, {183, 145}, {160, 122}, {160, 169}, {160, 145},
-};
-constexpr Point PLAY_BUTTON{60, 120};
-constexpr Point QUIT_BUTTON{60, 150};
+// Where a person would click: the middle of each place, each selector arm, and the selector's
+// middle between its arms.
+constexpr int CLICK_POINTS = placesCount + SELECTOR_SLOTS + 1;
+ScreenPoint clickPoint(int index) {
+    if (index < placesCount)
+        return placeCentre(index);
+    if (index < placesCount + SELECTOR_SLOTS) {
+        const SelectorArm& arm = selectorArmOf(static_cast<SelectorSlot>(index - placesCount));
+        return {arm.clickX, arm.clickY};
+    }
+    return {selectorArmOf(SELECTOR_SLOT_UP).clickX, selectorArmOf(SELECTOR_SLOT_LEFT).clickY};
+}
+constexpr ScreenPoint PLAY_BUTTON{60, 120};
+constexpr ScreenPoint QUIT_BUTTON{60, 150};
 // Inside the popups' pointer zone, on each pause menu row.
 int pauseRowY(int row) {
     return 95 + 30 * row;
@@ -76,7 +82,10 @@ std::string Soakplay::play(const Goals& wanted) {
         std::string lines = frameEvents(frame, frame >= cap || goalsMet());
         PopupText shown = popup.currentText;
         fold(lines);
-        follow(shell.RunFrame(), shown);
+        bool scenePlays = shell.GetScreen() == SCREEN_GAME;
+        ShellChange change = shell.RunFrame();
+        checkStand(change, scenePlays);
+        follow(change, shown);
         if (engine.GetScene().selectorActive)
             seen.selectorFrames++;
         script += lines;
@@ -192,7 +201,7 @@ std::string Soakplay::anyKey() {
 
 // Where a person would click on the stand, a little off the middle.
 std::string Soakplay::clickOnTheStand(long frame) {
-    const Point& point = CLICK_POINTS[chance(sizeof(CLICK_POINTS) / sizeof(CLICK_POINTS[0]))];
+    ScreenPoint point = clickPoint(chance(CLICK_POINTS));
     return clickAt(frame, position(point.x - 3, 7, point.y - 3, 7));
 }
 
@@ -283,7 +292,7 @@ std::string Soakplay::introEvents(long frame, bool ending) {
         return line(frame, wanted == INTRO_BUTTON_QUIT ? "key down" : "key up");
     if (chance(2))
         return line(frame, "key lctrl");
-    const Point& button = ending ? QUIT_BUTTON : PLAY_BUTTON;
+    const ScreenPoint& button = ending ? QUIT_BUTTON : PLAY_BUTTON;
     std::string click = clickAt(frame, position(button.x, 1, button.y, 1));
     return chance(3) ? click : line(frame, "key f11") + click;
 }
@@ -294,6 +303,15 @@ std::string Soakplay::creditsEvents(long frame) {
         return chance(4) ? noise(frame) : line(frame, "key escape");
     }
     return chance(2) ? line(frame, "key lctrl") : line(frame, "press") + line(frame, "release");
+}
+
+void Soakplay::checkStand(ShellChange change, bool scenePlayed) {
+    const Scene& scene = engine.GetScene();
+    if (change == SHELL_CHANGE_GAME_STARTED || change == SHELL_CHANGE_LEVEL_CREATED)
+        standcheck.watch(scene);
+    else if (scenePlayed)
+        for (const std::string& rule : standcheck.afterFrame(scene, scene.gameState))
+            ADD_FAILURE() << "frame " << currentFrame << ": " << rule;
 }
 
 void Soakplay::fold(const std::string& lines) {

@@ -3,6 +3,7 @@
 #include "scene/gamescene.h"
 #include "shell/popup.h"
 #include "shell/shell.h"
+#include "standcheck.h"
 
 #include <memory>
 #include <optional>
@@ -80,6 +81,9 @@ class Soakplay {
     // "X Y", each drawn from its span.
     std::string position(int x, int xSpan, int y, int ySpan);
 
+    // Holds the stand to its rules after a frame the scene played, and starts afresh on a new
+    // level.
+    void checkStand(ShellChange change, bool scenePlayed);
     // The events of a frame reach the shell as the game polls them.
     void fold(const std::string& lines);
     // Keeps count of what the shell did and plans what comes next.
@@ -96,6 +100,7 @@ class Soakplay {
     Shell shell;
     std::mt19937 random;
     std::unique_ptr<Autoplayer> autoplayer;
+    Standcheck standcheck;
     Plan plan;
     Goals goals;
     long currentFrame = 0;

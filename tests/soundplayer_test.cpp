@@ -10,20 +10,11 @@
 
 namespace {
 
-const char* const EFFECT_STEMS[SFX__COUNT] = {
-    "sfx_pickup_product",      "sfx_product_cooked1",    "sfx_wrong",      "sfx_customer_leaves",
-    "sfx_machine_activated",   "sfx_served_correctly",   "sfx_take_order", "sfx_time_out",
-    "sfx_goal_before_timeout", "sfx_machine_ui_appears", "sfx_popup",      "sfx_product_cooked2",
-    "sfx_served_wrong",        "sfx_take_order_shorter",
-};
-
 // The sound player reads its files from ./assets/sfx, so each test runs in a folder of its
 // own, with the device open as the game opens it.
 class SoundplayerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024), 0) << Mix_GetError();
-    }
+    void SetUp() override { ASSERT_TRUE(soundplayerOpenDevice()) << Mix_GetError(); }
     void TearDown() override {
         player.reset();
         Mix_HaltChannel(-1);
@@ -31,8 +22,8 @@ class SoundplayerTest : public ::testing::Test {
     }
     // Every effect as a tone of the given length, and every music slot as silence.
     void writeSounds(int effectMilliseconds, int musicMilliseconds) {
-        for (const char* stem : EFFECT_STEMS)
-            writeToneWav(dir + "/assets/sfx/" + stem + ".wav", effectMilliseconds);
+        for (const char* file : SOUND_EFFECT_FILES)
+            writeToneWav(dir + "/" + file, effectMilliseconds);
         for (const char* track : {"world0", "world1", "world2", "world3", "title", "failed"})
             writeSilentMp3(dir + "/assets/sfx/music_" + std::string(track) + ".mp3",
                            musicMilliseconds);
@@ -73,7 +64,7 @@ TEST_F(SoundplayerTest, MissingFilesAreReportedAndCostOnlyThemselves) {
 TEST_F(SoundplayerTest, DamagedFilesCostOnlyThemselves) {
     writeSounds(100, 2000);
     for (int effect = 0; effect < SFX__COUNT; effect++) {
-        std::string path = dir + "/assets/sfx/" + EFFECT_STEMS[effect] + ".wav";
+        std::string path = dir + "/" + SOUND_EFFECT_FILES[effect];
         if (effect % 3 == 0)
             std::filesystem::resize_file(path, 0);
         else if (effect % 3 == 1)

@@ -93,13 +93,6 @@ const StandIn standIns[] = {
     {"assets/osd/selector_right.bmp", 66, 66},
 };
 
-const char* const effectStems[SFX__COUNT] = {
-    "sfx_pickup_product",      "sfx_product_cooked1",    "sfx_wrong",      "sfx_customer_leaves",
-    "sfx_machine_activated",   "sfx_served_correctly",   "sfx_take_order", "sfx_time_out",
-    "sfx_goal_before_timeout", "sfx_machine_ui_appears", "sfx_popup",      "sfx_product_cooked2",
-    "sfx_served_wrong",        "sfx_take_order_shorter",
-};
-
 void putLe(std::ostream& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; i++)
         out.put(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -128,7 +121,7 @@ void writeFlatBmp(const std::string& path, int w, int h, Rgb colour) {
 }
 
 void writeToneWav(const std::string& path, int milliseconds) {
-    constexpr int RATE = 22050;
+    constexpr int RATE = SOUND_DEVICE_RATE;
     int samples = RATE * milliseconds / 1000;
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary);
@@ -205,7 +198,7 @@ Rgb standPictureColour(int index) {
 }
 
 std::string standEffectFile(int effect) {
-    return std::string("assets/sfx/") + effectStems[effect] + ".wav";
+    return SOUND_EFFECT_FILES[effect];
 }
 
 // Long enough to be still playing when a test looks; each effect one length of its own.

@@ -6,8 +6,7 @@
 #include <cassert>
 #include <cstdio>
 
-namespace {
-const char* const EFFECT_FILES[SFX__COUNT] = {
+const char* const SOUND_EFFECT_FILES[SFX__COUNT] = {
     ASSETS_DIR "sfx/sfx_pickup_product.wav",
     ASSETS_DIR "sfx/sfx_product_cooked1.wav",
     ASSETS_DIR "sfx/sfx_wrong.wav",
@@ -23,6 +22,12 @@ const char* const EFFECT_FILES[SFX__COUNT] = {
     ASSETS_DIR "sfx/sfx_served_wrong.wav",
     ASSETS_DIR "sfx/sfx_take_order_shorter.wav",
 };
+
+bool soundplayerOpenDevice() {
+    return Mix_OpenAudio(SOUND_DEVICE_RATE, AUDIO_S16LSB, 1, 1024) == 0;
+}
+
+namespace {
 
 const char* const MUSIC_FILES[MUSIC__COUNT] = {
     ASSETS_DIR "sfx/music_world0.mp3", ASSETS_DIR "sfx/music_world1.mp3",
@@ -41,7 +46,7 @@ void startMusic(int loops) {
 
 Soundplayer::Soundplayer() {
     for (int i = 0; i < SFX__COUNT; i++) {
-        soundEffects[i] = Mix_LoadWAV_RW(SDL_RWFromFile(EFFECT_FILES[i], "rb"), 1);
+        soundEffects[i] = Mix_LoadWAV_RW(SDL_RWFromFile(SOUND_EFFECT_FILES[i], "rb"), 1);
         if (!soundEffects[i])
             fprintf(stderr, "Unable to load WAV file: %s\n", Mix_GetError());
     }

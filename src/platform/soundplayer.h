@@ -39,6 +39,15 @@ enum enRepeatMusic {
     REPEAT_MUSIC_ONCE = 1,
 };
 
+// The effects' files by effect number, as the sound player opens them.
+extern const char* const SOUND_EFFECT_FILES[SFX__COUNT];
+
+// The audio device as every sound of the game is made for: 22050 Hz, 16-bit, mono.
+constexpr int SOUND_DEVICE_RATE = 22050;
+// Opens the audio device as the game plays through it; false, with the mixer's error set, when
+// it cannot be opened.
+bool soundplayerOpenDevice();
+
 constexpr int SOUND_VOLUME_START = 64;
 constexpr int SOUND_VOLUME_MAX = 128;
 

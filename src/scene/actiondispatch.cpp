@@ -19,20 +19,6 @@
 
 namespace {
 
-// The arms of the open selector: the key that picks each, the slot it shows and the point a
-// click is measured from. In the order a tie between two points goes.
-struct SelectorArm {
-    GameKey key;
-    SelectorSlot slot;
-    SelectorCondition condition;
-    int clickX, clickY;
-};
-const SelectorArm selectorArms[] = {
-    {GAME_KEY_RIGHT, SELECTOR_SLOT_RIGHT, SELECTOR_RIGHT, 183, 145},
-    {GAME_KEY_UP, SELECTOR_SLOT_UP, SELECTOR_UP, 160, 122},
-    {GAME_KEY_LEFT, SELECTOR_SLOT_LEFT, SELECTOR_LEFT, 137, 145},
-    {GAME_KEY_DOWN, SELECTOR_SLOT_DOWN, SELECTOR_DOWN, 160, 169},
-};
 constexpr int ARM_CLICK_RADIUS = 24;
 
 constexpr int GOAL_BLINK_PHASES = 20;
@@ -171,7 +157,7 @@ void actOnTrashcan(Scene& scene) {
 void actOnSelectedPlace(Scene& scene) {
     const Place& place = *scene.selectedPlace;
     scene.pPlayer->Move(place.playerX, place.playerY, place.playerFacing);
-    Actor* actor = place.pActor;
+    Actor* actor = place.pActor.get();
     CHECK(actor);
     switch (actor->actorType) {
     case ACTOR_TYPE_CUSTOMER:
@@ -258,7 +244,7 @@ void pickIngredient(Scene& scene, const SelectorArm& arm) {
     puts("selected ingredient in selector not null...");
     printf("Ingredient type: %d \n", scene.selectedIngredient);
 
-    Actor* actor = scene.selectedPlace->pActor;
+    Actor* actor = scene.selectedPlace->pActor.get();
     if (actor->actorType == ACTOR_TYPE_MACHINE_INSTANT) {
         CHECK(scene.pSelector->pProduct);
         scene.pSelector->pProduct->AddIngredient(scene.selectedIngredient);
@@ -289,7 +275,7 @@ void backOutOfSelector(Scene& scene) {
 }
 
 void processSelectorKey(Scene& scene, GameKey key) {
-    CHECK(dynamic_cast<Machine*>(scene.selectedPlace->pActor) &&
+    CHECK(dynamic_cast<Machine*>(scene.selectedPlace->pActor.get()) &&
           "only machines open the selector, and the selection stays while it is open");
     if (key == GAME_KEY_BACK) {
         backOutOfSelector(scene);
@@ -318,6 +304,21 @@ void processMouseInput(Scene& scene, int x, int y) {
         selectPlace(scene, place);
     // A click on an empty or locked place acts on the selection it leaves unchanged.
     processKeyInput(scene, GAME_KEY_ACTION);
+}
+
+const SelectorArm selectorArms[SELECTOR_SLOTS] = {
+    {GAME_KEY_RIGHT, SELECTOR_SLOT_RIGHT, SELECTOR_RIGHT, 183, 145},
+    {GAME_KEY_UP, SELECTOR_SLOT_UP, SELECTOR_UP, 160, 122},
+    {GAME_KEY_LEFT, SELECTOR_SLOT_LEFT, SELECTOR_LEFT, 137, 145},
+    {GAME_KEY_DOWN, SELECTOR_SLOT_DOWN, SELECTOR_DOWN, 160, 169},
+};
+
+const SelectorArm& selectorArmOf(SelectorSlot slot) {
+    for (const SelectorArm& arm : selectorArms)
+        if (arm.slot == slot)
+            return arm;
+    CHECK(!"a slot of the selector");
+    return selectorArms[0];
 }
 
 GameKey selectorArmKeyAt(int x, int y) {

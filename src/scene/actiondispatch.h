@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/gamekey.h"
+#include "stand/selector.h"
 
 struct Scene;
 
@@ -13,6 +14,19 @@ void processKeyInput(Scene& scene, GameKey key);
 // A click on a place selects it when it can be selected, and then acts on the selection.
 // Only while the selector is closed.
 void processMouseInput(Scene& scene, int x, int y);
+
+// The arms of the open selector: the key that picks each, the slot it shows and the point a
+// click is measured from. In the order a tie between two points goes.
+struct SelectorArm {
+    GameKey key;
+    SelectorSlot slot;
+    SelectorCondition condition;
+    int clickX, clickY;
+};
+extern const SelectorArm selectorArms[SELECTOR_SLOTS];
+
+// The arm that shows the slot.
+const SelectorArm& selectorArmOf(SelectorSlot slot);
 
 // The direction key of the selector arm nearest to a click, within 24 pixels; else the back key,
 // so that a click beside the selector closes it.

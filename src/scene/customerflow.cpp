@@ -22,8 +22,7 @@ void removeActor(Scene& scene, Place* place) {
         puts("ACTOR WAS OF TYPE CUSTOMER...");
         customerDestroyed(scene);
     }
-    delete place->pActor;
-    place->pActor = nullptr;
+    place->pActor.reset();
     if (place == scene.selectedPlace)
         selectPlace(scene, &scene.places[FALLBACK_PLACE]);
 }
@@ -40,8 +39,9 @@ void spawnCustomer(Scene& scene, const LevelDef& row) {
 
     int index = scene.pLeveldata->GetCustomerIndex(rand());
     const CustomerDef* def = scene.pLeveldata->GetCustomerFromIndex(index);
-    place->pActor = new Customer(def->type, scene.screen, scene.pSoundplayer, place->actorX,
-                                 place->actorY, def->patience[0], PATIENCE_STAGES);
+    place->pActor =
+        std::make_unique<Customer>(def->type, scene.screen, scene.pSoundplayer, place->actorX,
+                                   place->actorY, def->patience[0], PATIENCE_STAGES);
 
     int r = rand();
     scene.customerCount++;

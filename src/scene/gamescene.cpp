@@ -49,18 +49,16 @@ struct MachineSlot {
 };
 // clang-format off
 const MachineSlot machineSlots[] = {
-    {LEVEL_MACHINE_CONE_2,    11, ACTOR_TYPE_MACHINE_TIME_BASED, MACHINE_CONE_1,    INGREDIENT_CONE_1,      "CREATING MACHINE TYPE 0_1..."},
-    {LEVEL_MACHINE_CONE_1,    10, ACTOR_TYPE_MACHINE_TIME_BASED, MACHINE_CONE_1,    INGREDIENT_CONE_1,      nullptr},
-    {LEVEL_MACHINE_SCOOP_2,    4, ACTOR_TYPE_MACHINE_TIME_BASED, MACHINE_SCOOP_1,   INGREDIENT_SCOOP_1,     nullptr},
-    {LEVEL_MACHINE_SCOOP_1,    5, ACTOR_TYPE_MACHINE_TIME_BASED, MACHINE_SCOOP_1,   INGREDIENT_SCOOP_1,     nullptr},
-    {LEVEL_MACHINE_TOPPING_A,  9, ACTOR_TYPE_MACHINE_INSTANT,    MACHINE_INSTANT_1, INGREDIENT_TOPPING_A_1, "creating machine2 at place 9..."},
-    {LEVEL_MACHINE_TOPPING_B,  6, ACTOR_TYPE_MACHINE_INSTANT,    MACHINE_INSTANT_2, INGREDIENT_TOPPING_B_1, "creating machine3 at place 6..."},
-    {LEVEL_MACHINE_EXTRA,      8, ACTOR_TYPE_MACHINE_INSTANT,    MACHINE_INSTANT_3, INGREDIENT_EXTRA_1,     "creating machine4 at place 8..."},
-    {LEVEL_MACHINE_TRASHCAN,   7, ACTOR_TYPE_TRASHCAN,           MACHINE_CONE_1,    INGREDIENT_NONE,        nullptr},
+    {LEVEL_MACHINE_CONE_2,    CONE_2_PLACE,    ACTOR_TYPE_MACHINE_TIME_BASED, MACHINE_CONE_1,    INGREDIENT_CONE_1,      "CREATING MACHINE TYPE 0_1..."},
+    {LEVEL_MACHINE_CONE_1,    CONE_1_PLACE,    ACTOR_TYPE_MACHINE_TIME_BASED, MACHINE_CONE_1,    INGREDIENT_CONE_1,      nullptr},
+    {LEVEL_MACHINE_SCOOP_2,   SCOOP_2_PLACE,   ACTOR_TYPE_MACHINE_TIME_BASED, MACHINE_SCOOP_1,   INGREDIENT_SCOOP_1,     nullptr},
+    {LEVEL_MACHINE_SCOOP_1,   SCOOP_1_PLACE,   ACTOR_TYPE_MACHINE_TIME_BASED, MACHINE_SCOOP_1,   INGREDIENT_SCOOP_1,     nullptr},
+    {LEVEL_MACHINE_TOPPING_A, TOPPING_A_PLACE, ACTOR_TYPE_MACHINE_INSTANT,    MACHINE_INSTANT_1, INGREDIENT_TOPPING_A_1, "creating machine2 at place 9..."},
+    {LEVEL_MACHINE_TOPPING_B, TOPPING_B_PLACE, ACTOR_TYPE_MACHINE_INSTANT,    MACHINE_INSTANT_2, INGREDIENT_TOPPING_B_1, "creating machine3 at place 6..."},
+    {LEVEL_MACHINE_EXTRA,     EXTRA_PLACE,     ACTOR_TYPE_MACHINE_INSTANT,    MACHINE_INSTANT_3, INGREDIENT_EXTRA_1,     "creating machine4 at place 8..."},
+    {LEVEL_MACHINE_TRASHCAN,  TRASHCAN_PLACE,  ACTOR_TYPE_TRASHCAN,           MACHINE_CONE_1,    INGREDIENT_NONE,        nullptr},
 };
 // clang-format on
-
-constexpr int TRASHCAN_PLACE = 7;
 
 // The counter's front covers the lower half of the back row and the seller.
 const int backRow[] = {0, 1, 2, 3, 11, 4, 10, 5};
@@ -81,20 +79,24 @@ void placeMachine(Scene& s, const MachineSlot& slot) {
         puts(slot.traceBefore);
     switch (slot.kind) {
     case ACTOR_TYPE_MACHINE_TIME_BASED: {
-        auto* machine = new MachineTimeBased(s.screen, slot.type, place->actorX, place->actorY);
-        place->pActor = machine;
+        auto owned =
+            std::make_unique<MachineTimeBased>(s.screen, slot.type, place->actorX, place->actorY);
+        MachineTimeBased* machine = owned.get();
+        place->pActor = std::move(owned);
         printf("created machine time based, actor type: %d\n", machine->actorType);
         offerSupportedIngredients(s, *machine, slot);
         break;
     }
     case ACTOR_TYPE_MACHINE_INSTANT: {
-        auto* machine = new MachineInstant(s.screen, slot.type, place->actorX, place->actorY);
-        place->pActor = machine;
+        auto owned =
+            std::make_unique<MachineInstant>(s.screen, slot.type, place->actorX, place->actorY);
+        MachineInstant* machine = owned.get();
+        place->pActor = std::move(owned);
         offerSupportedIngredients(s, *machine, slot);
         break;
     }
     case ACTOR_TYPE_TRASHCAN:
-        place->pActor = new Trashcan(s.screen, place->actorX, place->actorY);
+        place->pActor = std::make_unique<Trashcan>(s.screen, place->actorX, place->actorY);
         printf("created trash can, actor type: %d\n", place->pActor->actorType);
         printf("Checking trashcan place type: %d\n", s.places[TRASHCAN_PLACE].pActor->actorType);
         break;
@@ -105,7 +107,7 @@ void placeMachine(Scene& s, const MachineSlot& slot) {
 
 void drawActors(Scene& s, const int* indices, int count) {
     for (int i = 0; i < count; i++)
-        if (Actor* actor = s.places[indices[i]].pActor)
+        if (Actor* actor = s.places[indices[i]].pActor.get())
             actor->draw();
 }
 } // namespace
@@ -186,8 +188,7 @@ void Gameengine::ClearLevel() {
         s.pLeveldata.reset();
     }
     for (Place& place : s.places) {
-        delete place.pActor;
-        place.pActor = nullptr;
+        place.pActor.reset();
     }
     s.pPlayer.reset();
     // A level left with the selector open takes the product in it along.

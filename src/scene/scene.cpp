@@ -18,7 +18,7 @@ Scene::Scene(SDL_Surface* screen, Soundplayer* soundplayer)
 
 Scene::~Scene() {
     for (Place& place : places)
-        delete place.pActor;
+        place.pActor.reset(); // in place order, as the stand empties
 }
 
 void selectPlace(Scene& scene, Place* pPlace) {

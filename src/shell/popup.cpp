@@ -21,9 +21,6 @@ char popupLine1[LINE_SIZE] = "";
 char popupLine2[LINE_SIZE] = "";
 char popupLine3[LINE_SIZE] = "";
 const char* popupFooter = "";
-SDL_Surface* popupBitmap = nullptr;
-SDL_Surface* creditsBitmap = nullptr;
-Sprite* arrowSprite = nullptr;
 int menuCursor = 0;
 
 struct TextPosition {
@@ -34,7 +31,7 @@ struct TextPosition {
 
 // Where each popup puts its texts; the credits are a picture only.
 struct PopupLayout {
-    SDL_Surface** background;
+    bool credits; // the credits picture, else the popup frame
     TextPosition title;
     TextPosition line1;
     TextPosition line2;
@@ -44,30 +41,15 @@ struct PopupLayout {
 
 const PopupLayout LAYOUTS[] = {
     // POPUP_TEXT_LEVEL_COMPLETE
-    {&popupBitmap,
-     {true, 127, 20},
-     {true, 95, 80},
-     {true, 95, 110},
-     {false, 0, 0},
-     {true, 90, 200}},
+    {false, {true, 127, 20}, {true, 95, 80}, {true, 95, 110}, {false, 0, 0}, {true, 90, 200}},
     // POPUP_TEXT_LEVEL_FAILED
-    {&popupBitmap,
-     {true, 124, 20},
-     {true, 78, 80},
-     {true, 44, 110},
-     {false, 0, 0},
-     {true, 103, 200}},
+    {false, {true, 124, 20}, {true, 78, 80}, {true, 44, 110}, {false, 0, 0}, {true, 103, 200}},
     // POPUP_TEXT_GAME_COMPLETE
-    {&popupBitmap, {true, 80, 20}, {true, 20, 80}, {true, 20, 110}, {false, 0, 0}, {true, 65, 200}},
+    {false, {true, 80, 20}, {true, 20, 80}, {true, 20, 110}, {false, 0, 0}, {true, 65, 200}},
     // POPUP_TEXT_QUIT
-    {&popupBitmap,
-     {true, 60, 20},
-     {true, 90, 80},
-     {true, 90, 110},
-     {true, 90, 140},
-     {true, 60, 200}},
+    {false, {true, 60, 20}, {true, 90, 80}, {true, 90, 110}, {true, 90, 140}, {true, 60, 200}},
     // POPUP_TEXT_CREDITS
-    {&creditsBitmap, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}},
+    {true, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}},
 };
 
 void setLine(char* line, const char* text) {
@@ -78,30 +60,15 @@ void drawLine(SDL_Surface* screen, const char* text, TextPosition at) {
     if (at.drawn)
         drawText(screen, text, at.x, at.y, TEXT_RED, TEXT_GREEN, TEXT_BLUE);
 }
-
-void freeBitmap(SDL_Surface*& bitmap) {
-    if (bitmap)
-        SDL_FreeSurface(bitmap);
-    bitmap = nullptr;
-}
 } // namespace
 
-// The texts and images live at file level, so only one popup may exist at a time.
-Popup::Popup(SDL_Surface* screen, int, int) : screen(screen) {
-    assert(arrowSprite == nullptr);
-    popupBitmap = load_image(ASSETS_DIR "osd/popup.bmp");
-    creditsBitmap = load_image(ASSETS_DIR "bg/credits.bmp");
-    arrowSprite =
-        new Sprite(ASSETS_DIR "osd/popup_arrowright.bmp", SPRITE_ALIGN_CENTER, menuX, menuY[0]);
-}
+Popup::Popup(SDL_Surface* screen, int, int)
+    : screen(screen), frameBitmap(load_image(ASSETS_DIR "osd/popup.bmp")),
+      creditsBitmap(load_image(ASSETS_DIR "bg/credits.bmp")),
+      arrowSprite(std::make_unique<Sprite>(ASSETS_DIR "osd/popup_arrowright.bmp",
+                                           SPRITE_ALIGN_CENTER, menuX, menuY[0])) {}
 
-// The game keeps its one popup until the process ends; releasing here only matters to tests.
-Popup::~Popup() {
-    freeBitmap(popupBitmap);
-    freeBitmap(creditsBitmap);
-    delete arrowSprite;
-    arrowSprite = nullptr;
-}
+Popup::~Popup() = default;
 
 void Popup::SetText(PopupText text) {
     currentText = text;
@@ -150,7 +117,7 @@ void Popup::Show() {
     if (currentText < POPUP_TEXT_LEVEL_COMPLETE || currentText > POPUP_TEXT_CREDITS)
         return;
     const PopupLayout& layout = LAYOUTS[currentText];
-    SDL_Surface* background = *layout.background;
+    SDL_Surface* background = layout.credits ? creditsBitmap.get() : frameBitmap.get();
     if (background)
         drawSprite(background, screen, 0, 0, 0, 0, background->w, background->h);
     if (currentText == POPUP_TEXT_QUIT) {

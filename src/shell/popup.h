@@ -1,9 +1,13 @@
 #pragma once
 
 #include "base/gamekey.h"
+#include "platform/surfaceptr.h"
 #include "shell/screenstate.h"
 
 #include <SDL/SDL.h>
+#include <memory>
+
+class Sprite;
 
 enum PopupText {
     POPUP_TEXT_LEVEL_COMPLETE = 0,
@@ -15,7 +19,8 @@ enum PopupText {
 
 // The screen over the frozen game picture: the pause menu, the level outcomes, the game-complete
 // message and the credits. Open one with SetText and then its text function; every frame call
-// Show and then Update. Texts, images and the menu cursor live at file level in popup.cpp.
+// Show and then Update. The popup owns its pictures; the texts and the menu cursor live at file
+// level in popup.cpp, so only one popup may exist at a time.
 class Popup {
   public:
     // The two integers are not used.
@@ -38,6 +43,11 @@ class Popup {
 
     SDL_Surface* screen;
     PopupText currentText = POPUP_TEXT_LEVEL_COMPLETE;
+
+  private:
+    SurfacePtr frameBitmap; // null when missing: nothing is drawn under the texts
+    SurfacePtr creditsBitmap;
+    std::unique_ptr<Sprite> arrowSprite;
 };
 
 // What the popup shows now; row 0..2 names the body lines.

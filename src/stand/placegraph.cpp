@@ -5,21 +5,21 @@
 namespace {
 
 // The stand's places. Neighbours may be the place itself, where a key leads nowhere.
-const Places placeRecords = {{
+const PlaceLayout placeRecords[placesCount] = {
     // left right up down  actor x, y  player x, y  facing
-    {11, 1, 0, 8, 70, 82, 112, 148, 0, nullptr},   // customer
-    {0, 2, 1, 1, 126, 82, 154, 148, 0, nullptr},   // customer
-    {1, 3, 2, 2, 180, 82, 135, 148, 1, nullptr},   // customer
-    {2, 4, 3, 7, 237, 82, 181, 148, 1, nullptr},   // customer
-    {11, 4, 3, 5, 272, 105, 205, 148, 1, nullptr}, // scoop machine
-    {10, 5, 4, 6, 277, 139, 207, 172, 1, nullptr}, // scoop machine
-    {7, 6, 5, 7, 272, 171, 217, 202, 1, nullptr},  // topping B machine
-    {8, 6, 3, 7, 214, 195, 199, 202, 1, nullptr},  // trash can
-    {9, 7, 0, 8, 90, 186, 101, 202, 0, nullptr},   // extra machine
-    {9, 8, 10, 8, 39, 171, 89, 202, 0, nullptr},   // topping A machine
-    {10, 5, 11, 9, 42, 139, 89, 172, 0, nullptr},  // cone machine
-    {11, 4, 0, 10, 48, 105, 91, 148, 0, nullptr},  // cone machine
-}};
+    {11, 1, 0, 8, 70, 82, 112, 148, 0},   // customer
+    {0, 2, 1, 1, 126, 82, 154, 148, 0},   // customer
+    {1, 3, 2, 2, 180, 82, 135, 148, 1},   // customer
+    {2, 4, 3, 7, 237, 82, 181, 148, 1},   // customer
+    {11, 4, 3, 5, 272, 105, 205, 148, 1}, // scoop machine
+    {10, 5, 4, 6, 277, 139, 207, 172, 1}, // scoop machine
+    {7, 6, 5, 7, 272, 171, 217, 202, 1},  // topping B machine
+    {8, 6, 3, 7, 214, 195, 199, 202, 1},  // trash can
+    {9, 7, 0, 8, 90, 186, 101, 202, 0},   // extra machine
+    {9, 8, 10, 8, 39, 171, 89, 202, 0},   // topping A machine
+    {10, 5, 11, 9, 42, 139, 89, 172, 0},  // cone machine
+    {11, 4, 0, 10, 48, 105, 91, 148, 0},  // cone machine
+};
 
 struct HitRect {
     int xFrom, xTo, yFrom, yTo; // bounds included
@@ -43,7 +43,10 @@ int placeIndex(const Places& places, const Place* pPlace) {
 } // namespace
 
 Places buildPlaces() {
-    return placeRecords;
+    Places places;
+    for (int i = 0; i < placesCount; i++)
+        places[i] = Place{placeRecords[i], nullptr};
+    return places;
 }
 
 bool placeIsSelectable(const Place* pPlace) {
@@ -97,4 +100,10 @@ int placeIndexAt(int x, int y) {
             return i;
     }
     return -1;
+}
+
+ScreenPoint placeCentre(int index) {
+    CHECK(index >= 0 && index < placesCount);
+    const HitRect& r = hitRects[index];
+    return {(r.xFrom + r.xTo + 1) / 2, (r.yFrom + r.yTo + 1) / 2};
 }

@@ -49,8 +49,7 @@ void Player::Update() {
 
 void Player::GiveProduct(std::unique_ptr<Product> pProduct) {
     CHECK(pProduct);
-    CHECK(!product && "hands are emptied before they take a product");
-    product = std::move(pProduct);
+    product = std::move(pProduct); // frees the product carried before, if any
     printf("number of ingredients in players product after giveProduct: %d\n",
            static_cast<int>(product->GetList().size()));
     productShapes.show();

@@ -18,7 +18,7 @@ class Player : public Actor {
     void Move(int x, int y, int facing);
     // Once per frame: reloads the body bitmap for the facing and the hands.
     void Update();
-    // Puts a product into the empty hands.
+    // Puts a product into the hands. A product already carried is replaced and leaves play.
     void GiveProduct(std::unique_ptr<Product> pProduct);
     // Puts the product just taken back into the empty hands, refused by whom it was offered to.
     // The hands look as before, and nothing is traced: for the game it never left them.

@@ -12,15 +12,22 @@
 #include "base/gameframe.h"
 #include "platform/assetdir.h"
 #include "platform/draw.h"
+#include "platform/sprite.h"
+#include "platform/surfaceptr.h"
+#include "rules/product.h"
 #include "shell/popup.h"
 #include "stand/floattext.h"
 #include "stand/hud.h"
+#include "stand/placegraph.h"
+#include "stand/shapes.h"
 
 #include <SDL/SDL_ttf.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,32 +61,36 @@ void composeLevel(SDL_Surface* screen, int world, bool selectorOpen) {
         drawOrder(screen, g.order, g.x + g.offset, 26);
     }
 
+    const Places stand = buildPlaces();
     struct Machine {
         const char* name;
-        int x, y, side, timer;
+        int place, side, timer;
         std::vector<int> product;
     };
-    const Machine back[4] = {{"machine_1", 48, 105, 10, 8, {0}},
-                             {"machine_2", 272, 105, -10, 3, {1, 6}},
-                             {"machine_1", 42, 139, 10, 5, {}},
-                             {"machine_2", 277, 139, -10, 8, {2, 4, 5}}};
+    const Machine back[4] = {{"machine_1", CONE_2_PLACE, 10, 8, {0}},
+                             {"machine_2", SCOOP_2_PLACE, -10, 3, {1, 6}},
+                             {"machine_1", CONE_1_PLACE, 10, 5, {}},
+                             {"machine_2", SCOOP_1_PLACE, -10, 8, {2, 4, 5}}};
     for (const Machine& m : back) {
-        drawOsd(screen, std::string(m.name) + "_0", SPRITE_ALIGN_CENTER, m.x, m.y);
-        if (m.y == 139 && m.x == 42)
-            drawOsd(screen, std::string(m.name) + "_highlight", SPRITE_ALIGN_CENTER, m.x, m.y);
-        drawOsd(screen, "timer" + std::to_string(m.timer), SPRITE_ALIGN_CENTER, m.x + m.side,
-                m.y - 16);
+        int x = stand[m.place].actorX;
+        int y = stand[m.place].actorY;
+        drawOsd(screen, std::string(m.name) + "_0", SPRITE_ALIGN_CENTER, x, y);
+        if (m.place == CONE_1_PLACE)
+            drawOsd(screen, std::string(m.name) + "_highlight", SPRITE_ALIGN_CENTER, x, y);
+        drawOsd(screen, "timer" + std::to_string(m.timer), SPRITE_ALIGN_CENTER, x + m.side, y - 16);
         if (!m.product.empty())
-            drawProduct(screen, m.product, m.x + m.side, m.y - 6);
+            drawProduct(screen, m.product, x + m.side, y - 6);
     }
 
     drawOsd(screen, "player_left_holding", SPRITE_ALIGN_BOTTOM_CENTER, 154, 148);
     drawProduct(screen, {2, 7, 5, 10, 14}, 154 - 22, 148 - 40);
     drawOsd(screen, "lvl_base", SPRITE_ALIGN_TOP_LEFT, 70, 184);
-    drawOsd(screen, "machine_3_0", SPRITE_ALIGN_CENTER, 39, 171);
-    drawOsd(screen, "machine_4_0", SPRITE_ALIGN_CENTER, 272, 171);
-    drawOsd(screen, "machine5", SPRITE_ALIGN_CENTER, 90, 186);
-    drawOsd(screen, "machine6", SPRITE_ALIGN_CENTER, 214, 195);
+    const std::pair<const char*, int> front[] = {{"machine_3_0", TOPPING_A_PLACE},
+                                                 {"machine_4_0", TOPPING_B_PLACE},
+                                                 {"machine5", EXTRA_PLACE},
+                                                 {"machine6", TRASHCAN_PLACE}};
+    for (const auto& [name, place] : front)
+        drawOsd(screen, name, SPRITE_ALIGN_CENTER, stand[place].actorX, stand[place].actorY);
 
     if (selectorOpen) {
         drawOsd(screen, "selector_left", SPRITE_ALIGN_CENTER, 160, 145);

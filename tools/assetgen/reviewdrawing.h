@@ -3,16 +3,12 @@
 // The review's mock scenes and sheets are put together by the game's own drawing code: its
 // sprites and anchors, its product layouts, from the pictures in ./assets.
 #include "platform/sprite.h"
+#include "platform/surfaceptr.h"
 
 #include <SDL/SDL.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // A picture of the assets' osd folder, loaded and anchored as the game's sprites are.
 void drawOsd(SDL_Surface* screen, const std::string& name, SpriteAlign anchor, int x, int y);
