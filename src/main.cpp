@@ -144,6 +144,24 @@ void shutDown() {
 }
 
 #ifdef __EMSCRIPTEN__
+// From web/sdl_web.js: the browser's main loop stops and starts again, and the page lives on
+// in between.
+extern "C" void nightcone_stop_frames();
+extern "C" void nightcone_restart_frames();
+
+// The page tells when the player puts it away and comes back.
+bool putAway = false;
+bool framesStopped = false;
+
+// A shift under way waits in its pause popup while the page runs no frames.
+void stopFramesWhileAway() {
+    if (!putAway || !shell || framesStopped)
+        return;
+    shell->PauseShift();
+    nightcone_stop_frames();
+    framesStopped = true;
+}
+
 // The page's animation frames come faster than the game's; a frame runs on the first one at or
 // after its time.
 void runFrameWhenDue() {
@@ -157,12 +175,9 @@ void runFrameWhenDue() {
     emscripten_force_exit(0);
 }
 
-bool putAway = false;
-
 void runLoop() {
     emscripten_set_main_loop(runFrameWhenDue, 0, 0);
-    if (putAway)
-        emscripten_pause_main_loop();
+    stopFramesWhileAway();
 }
 #else
 void runLoop() {
@@ -207,20 +222,17 @@ int showSplash() {
 } // namespace
 
 #ifdef __EMSCRIPTEN__
-// The page calls these when the player puts the tab away and comes back: the frames stop, and a
-// shift under way waits in its pause popup.
 extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_put_away() {
     putAway = true;
-    if (!shell)
-        return;
-    shell->PauseShift();
-    emscripten_pause_main_loop();
+    stopFramesWhileAway();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_come_back() {
     putAway = false;
-    if (shell)
-        emscripten_resume_main_loop();
+    if (!framesStopped)
+        return;
+    framesStopped = false;
+    nightcone_restart_frames();
 }
 #endif
 

@@ -67,12 +67,12 @@ mergeInto(LibraryManager.library, {
   SDL_LockSurface__deps: ['$SDL', '$toolchainLockSurface', 'malloc'],
   SDL_LockSurface: function(surface) {
     var surfaceData = SDL.surfaces[surface];
-    if (surface !== SDL.screen && surface !== SDL.presentedPicture) {
-      var result = toolchainLockSurface(surface);
+    if (surface === SDL.screen) {
+      SDL.presentedPicture = SDL.lastLocked;
+    } else {
       SDL.lastLocked = surface;
-      return result;
+      if (surface !== SDL.presentedPicture) return toolchainLockSurface(surface);
     }
-    if (surface === SDL.screen) SDL.presentedPicture = SDL.lastLocked;
     if (!surfaceData.buffer) surfaceData.buffer = _malloc(surfaceData.width * surfaceData.height * 4);
     {{{ makeSetValue('surface', C_STRUCTS.SDL_Surface.pixels, 'surfaceData.buffer', 'void*') }}};
     surfaceData.locked++;
@@ -96,6 +96,19 @@ mergeInto(LibraryManager.library, {
     context.drawImage(picture.canvas, 0, 0);
     context.globalCompositeOperation = 'source-over';
     return 0;
+  },
+
+  // The frames stop while the page is put away. A stopped main loop lets the runtime end, as
+  // when the game quits, so the page holds the runtime until the frames start again.
+  nightcone_stop_frames__deps: ['emscripten_pause_main_loop'],
+  nightcone_stop_frames: function() {
+    {{{ runtimeKeepalivePush() }}}
+    _emscripten_pause_main_loop();
+  },
+  nightcone_restart_frames__deps: ['emscripten_resume_main_loop'],
+  nightcone_restart_frames: function() {
+    _emscripten_resume_main_loop();
+    {{{ runtimeKeepalivePop() }}}
   },
 
   // The page resumes the sound on every click, tap or key while the browser holds it suspended

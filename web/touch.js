@@ -33,7 +33,7 @@
   function onTouch(event) {
     if (event.target !== canvas) return;
     // No scrolling, zooming, long-press menu or emulated mouse events: the game has the finger.
-    event.preventDefault();
+    if (event.cancelable) event.preventDefault();
     event.stopPropagation();
     if (event.type === 'touchstart') {
       if (finger !== null) return;

@@ -85,6 +85,11 @@ void Player::draw() {
     productShapes.draw(screen);
 }
 
+// Loaded only when it changes: the player is updated every frame.
 void Player::setBodyBitmap() {
-    bodySprite->setBitmap(bodyBitmaps[facing * 2 + (product ? 1 : 0)]);
+    int body = facing * 2 + (product ? 1 : 0);
+    if (body == shownBody)
+        return;
+    shownBody = body;
+    bodySprite->setBitmap(bodyBitmaps[body]);
 }

@@ -34,7 +34,8 @@ class Player : public Actor {
     Shapes productShapes;
     float posX;
     float posY;
-    int facing; // 0 looks left, 1 looks right
+    int facing;        // 0 looks left, 1 looks right
+    int shownBody = 0; // the body bitmap loaded, by its index
     std::unique_ptr<Product> product;
 
   private:
