@@ -15,6 +15,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serveFolder } from './testsupport/server.mjs';
+import { KEYS, startWebKit } from './testsupport/webkit.mjs';
 import {
   SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences, countMagenta, readBmp, writeBmp,
 } from './testsupport/pictures.mjs';
@@ -110,28 +111,34 @@ function waitForStart(page) {
   return page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
 }
 
-async function readScreen(page) {
-  const base64 = await page.evaluate(([width, height]) => {
-    const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
-    let text = '';
-    for (let i = 0; i < data.length; i++) text += String.fromCharCode(data[i]);
-    return btoa(text);
-  }, [SCREEN_WIDTH, SCREEN_HEIGHT]);
+// The page's screen as base64 RGBA, for Chromium's evaluate and WebDriver's scripts alike.
+const READ_SCREEN = `(() => {
+  const canvas = document.getElementById('screen');
+  const data = canvas.getContext('2d').getImageData(0, 0, ${SCREEN_WIDTH}, ${SCREEN_HEIGHT}).data;
+  let text = '';
+  for (let i = 0; i < data.length; i++) text += String.fromCharCode(data[i]);
+  return btoa(text);
+})()`;
+
+function screenFrom(base64) {
   return { width: SCREEN_WIDTH, height: SCREEN_HEIGHT, rgba: Buffer.from(base64, 'base64') };
 }
 
+async function readScreen(page) {
+  return screenFrom(await page.evaluate(READ_SCREEN));
+}
+
 // Reads the screen until at most allowed pixels differ from the expected picture; returns the
-// last screen read.
-async function waitForScreen(page, expected, allowed, timeout, name) {
+// last screen read. The screen is read by Chromium's page, or by read() when given.
+async function waitForScreen(page, expected, allowed, timeout, name, read = () => readScreen(page)) {
   const deadline = Date.now() + timeout;
   let screen;
   let differences;
   do {
-    screen = await readScreen(page);
+    screen = await read();
     differences = countDifferences(screen, expected);
     if (differences <= allowed) return screen;
-    await page.waitForTimeout(100);
+    await new Promise((resolve) => setTimeout(resolve, 100));
   } while (Date.now() < deadline);
   writeBmp(path.join(outputDir, `${name}-web.bmp`), screen);
   assert.fail(`the ${name} screen did not appear: ${differences} pixels differ from the desktop ` +
@@ -737,4 +744,77 @@ test('a file that fails to download is named, and Retry loads the game once it i
     assert.deepEqual(errors.filter((error) => !/Failed to load resource/.test(error)), []);
     await page.context().close();
   }
+});
+
+// What the page prints and what goes wrong in it, kept in the page for a WebDriver script to read:
+// WebDriver has no console of its own.
+const RECORD_CONSOLE = `
+  window.testLines = [];
+  window.testErrors = [];
+  const log = console.log;
+  console.log = (...parts) => { testLines.push(parts.join(' ')); log.apply(console, parts); };
+  const error = console.error;
+  console.error = (...parts) => { testErrors.push(parts.join(' ')); error.apply(console, parts); };
+  window.addEventListener('error', (event) => testErrors.push(String(event.message)));
+`;
+
+test('in WebKit the page loads, starts, plays by key and click, pauses and reloads offline', async (t) => {
+  const copy = await servePageCopy();
+  const webkit = await startWebKit();
+  t.after(async () => {
+    await webkit.close();
+    await copy.server.close();
+    fs.rmSync(copy.folder, { recursive: true, force: true });
+  });
+  const read = async () => screenFrom(await webkit.script(`return ${READ_SCREEN};`));
+  const waitForWebKitScreen = (expected, allowed, timeout, name) =>
+    waitForScreen(null, expected, allowed, timeout, `webkit-${name}`, read);
+  const waitForWebKitLine = (wanted) => webkit.waitFor(
+    `return testLines.some((line) => line.includes(${JSON.stringify(wanted)}));`, 5000,
+    `the line "${wanted}"`);
+  const loadPage = async () => {
+    await webkit.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
+    await webkit.script(RECORD_CONSOLE);
+  };
+  const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+  // Started by Enter; PLAY clicked with the mouse on the game's screen.
+  await webkit.open(`${copy.server.url}/index.html`);
+  await loadPage();
+  await webkit.keys(KEYS.enter);
+  await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro');
+  const box = await webkit.script(
+    "return document.getElementById('screen').getBoundingClientRect().toJSON();");
+  const scale = box.width / SCREEN_WIDTH;
+  await webkit.clickAt(box.x + (PLAY[0] + 0.5) * scale, box.y + (PLAY[1] + 0.5) * scale);
+  await waitForWebKitScreen(nativeLevel0, MOSTLY, 5000, 'level0-by-click');
+  assert.equal(await webkit.script('return SDL.audioContext.state;'), 'running');
+
+  // The action key opens the selector at the cone machine, Escape leaves it and pauses.
+  await webkit.keys(KEYS.control);
+  await waitForWebKitLine('we are baking a cone...');
+  await webkit.keys(KEYS.escape);
+  await waitForWebKitLine('We pressed backup on the selector');
+  await webkit.keys(KEYS.escape);
+  await waitForWebKitScreen(nativePause, MOSTLY, 5000, 'pause');
+  assert.deepEqual(await webkit.script('return testErrors;'), []);
+
+  // Started by a click; PLAY by the action key.
+  await webkit.reload();
+  await loadPage();
+  await webkit.click('#start');
+  await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro-by-click');
+  await webkit.keys(KEYS.control);
+  await waitForWebKitScreen(nativeLevel0, MOSTLY, 5000, 'level0-by-key');
+
+  // With the server gone the page comes from its service worker's store.
+  await webkit.waitFor('return Boolean(navigator.serviceWorker.controller);', 30000,
+                       'the service worker taking the page');
+  await pause(1000);
+  await copy.server.close();
+  await webkit.reload();
+  await loadPage();
+  await webkit.click('#start');
+  await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro-offline');
+  assert.deepEqual(await webkit.script('return testErrors;'), []);
 });
