@@ -10,6 +10,7 @@ var gameLoader = (function() {
   var DATA = 'nightcone.data';
   var FILES = [SCRIPT, WASM, DATA];
 
+  var start = document.getElementById('start');
   var progress = document.getElementById('progress');
   var failure = document.getElementById('failure');
   var retry = document.getElementById('retry');
@@ -93,12 +94,15 @@ var gameLoader = (function() {
   function showFailures(reasons) {
     failure.textContent = reasons.join(' ') + ' Check the connection, then retry.';
     failure.hidden = false;
+    // The message takes the place of the start button's "Loading".
+    start.hidden = true;
     progress.hidden = true;
     retry.hidden = false;
     retry.focus({preventScroll: true});
   }
 
   function load() {
+    start.hidden = false;
     failure.hidden = true;
     retry.hidden = true;
     progress.hidden = false;
