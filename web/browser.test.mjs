@@ -734,6 +734,8 @@ test('a file that fails to download is named, and Retry loads the game once it i
     await page.waitForSelector('#failure:not([hidden])', { timeout: 30000 });
     assert.match(await page.innerText('#failure'), says);
     assert.equal(await page.isDisabled('#start'), true);
+    // The bar stood at two thirds: the other two files came.
+    assert.equal(await page.$eval('#progress', (bar) => bar.value.toFixed(3)), (2 / 3).toFixed(3));
     failing = false;
     await page.click('#retry');
     await waitForStart(page);
