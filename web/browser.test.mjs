@@ -547,10 +547,11 @@ test('installed once, the page plays offline and takes a new build when one is s
   await page.context().close();
 });
 
-// The page's busy time so far, in seconds, from Chromium's own count.
+// The page's busy time so far, in seconds, from Chromium's own count. It counts the CPU time of
+// the page's thread, not the wall time of its tasks, which grows with the load of the machine.
 async function busyClock(page) {
   const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Performance.enable');
+  await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
   return async () => {
     const { metrics } = await cdp.send('Performance.getMetrics');
     return metrics.find((metric) => metric.name === 'TaskDuration').value;
