@@ -16,8 +16,6 @@ add_executable(nightcone ${WEB_GAME_SOURCES})
 target_include_directories(nightcone PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(nightcone PRIVATE NIGHTCONE_VERSION="${PROJECT_VERSION}")
 target_link_options(nightcone PRIVATE
-    # The game's own blocking frame loop sleeps in SDL_Delay; Asyncify lets it yield to the page.
-    "SHELL:-s ASYNCIFY=1"
     # IMG_Load decodes the preloaded BMP and PNG files itself, calling the decoder by its
     # exported name.
     "SHELL:-s STB_IMAGE=1"
@@ -34,7 +32,8 @@ set_property(TARGET nightcone APPEND PROPERTY LINK_DEPENDS
     ${WEB_DIR}/sdl_web.js ${WEB_DIR}/prejs.js ${WEB_ASSET_FILES})
 
 # The page around the game, its manifest and the generated icons it installs with.
-set(WEB_PAGE_FILES index.html page.css page.js gamekeys.js touch.js pad.js manifest.webmanifest)
+set(WEB_PAGE_FILES index.html page.css page.js loader.js sound.js gamekeys.js touch.js pad.js
+    manifest.webmanifest)
 foreach(page_file ${WEB_PAGE_FILES})
     configure_file(${WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)
 endforeach()

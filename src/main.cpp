@@ -1,4 +1,6 @@
-// Nightcone's entry: start-up, the 40 ms frame loop that drives the shell, and shutdown.
+// Nightcone's entry: start-up, the 40 ms frame loop that drives the shell, and shutdown. On the
+// desktop the loop is main's own and sleeps between frames; in the browser the page calls the same
+// frame function from its animation frames, and main must return to the page at once.
 
 #include "base/wallclock.h"
 #include "platform/assetdir.h"
@@ -21,6 +23,10 @@
 #include <cstdlib>
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 constexpr Uint32 SPLASH_MILLISECONDS = 2000;
 constexpr Uint32 SPLASH_BLACK_MILLISECONDS = 1000;
@@ -36,24 +42,36 @@ SurfacePtr gameBackground;
 SurfacePtr playButton;
 SurfacePtr quitButton;
 
-void waitUnlessFast(Uint32 milliseconds, bool fast) {
-    if (!fast)
+// The run between frames. The browser calls every frame anew, so none of it lives on a stack.
+std::unique_ptr<Harness> harness;
+std::unique_ptr<Shell> shell;
+long frame = 0;
+Uint32 frameDeadline = 0;
+
+// A step of the start-up that ends in main's result, 0 when the game ran to its end.
+using StartStep = int (*)();
+
+#ifdef __EMSCRIPTEN__
+// The page must not be held up: the next step comes from a timer, and its result is the page's.
+int continueAfter(Uint32 milliseconds, StartStep next) {
+    emscripten_async_call([](void* step) { reinterpret_cast<StartStep>(step)(); },
+                          reinterpret_cast<void*>(next), static_cast<int>(milliseconds));
+    return 0;
+}
+#else
+int continueAfter(Uint32 milliseconds, StartStep next) {
+    if (milliseconds > 0)
         SDL_Delay(milliseconds);
+    return next();
+}
+#endif
+
+Uint32 unlessFast(Uint32 milliseconds) {
+    return harness->fast() ? 0 : milliseconds;
 }
 
-void showSplash(bool fast) {
-    SurfacePtr splash(load_image(ASSETS_DIR "bg/splash.png"));
-    drawPicture(splash.get(), screen, 0, 0);
-    displayPresent();
-    waitUnlessFast(SPLASH_MILLISECONDS, fast);
-    splash.reset();
-    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-    displayPresent();
-    waitUnlessFast(SPLASH_BLACK_MILLISECONDS, fast);
-}
-
-// Returns 0 when the loop can run, else main's result.
-int startUp(const DisplaySettings& display, bool fast) {
+// Returns 0 when the splash can show, else main's result.
+int openScreen(const DisplaySettings& display) {
     srand(wallclockNow());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) < 0)
         return -1;
@@ -68,8 +86,11 @@ int startUp(const DisplaySettings& display, bool fast) {
     // by size is worked with a mouse, which must stay visible there.
     bool desktopSized = display.scale != 1 || display.fullscreen;
     SDL_ShowCursor(desktopSized ? 1 : 0);
-    showSplash(fast);
+    return 0;
+}
 
+// Returns 0 when the loop can run, else main's result.
+int loadGame() {
     if (!soundplayerOpenDevice()) {
         fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
         exit(1);
@@ -99,32 +120,26 @@ void pollEvents(Shell& shell) {
             displayToggleFullscreen();
 }
 
-void runLoop(Harness& harness) {
-    Shell shell(screen,
-                ShellPictures{introBackground.get(), gameBackground.get(), playButton.get(),
-                              quitButton.get()},
-                *gameEngine, *popup, *soundPlayer, START_LEVEL_FILE);
-    Uint32 frameDeadline = SDL_GetTicks();
-    SDL_Event stale;
-    while (SDL_PollEvent(&stale)) {
-    }
+bool gameOver() {
+    return shell->QuitRequested() || harness->finished(frame);
+}
 
-    for (long frame = 0; !shell.QuitRequested() && !harness.finished(frame); frame++) {
-        harness.beginFrame(frame);
-        pollEvents(shell);
-        shell.RunFrame();
-        harness.frameDrawn(frame, screen);
-        displayPresent();
-        harness.framePresented(frame, displayWindow());
-        frameDeadline = pacingNextDeadline(frameDeadline, SDL_GetTicks());
-        if (!harness.fast())
-            pacingWaitUntil(frameDeadline);
-    }
+// One frame, the same on the desktop and in the browser, and the time the next one is due.
+void runFrame() {
+    harness->beginFrame(frame);
+    pollEvents(*shell);
+    shell->RunFrame();
+    harness->frameDrawn(frame, screen);
+    displayPresent();
+    harness->framePresented(frame, displayWindow());
+    frame++;
+    frameDeadline = pacingNextDeadline(frameDeadline, SDL_GetTicks());
 }
 
 // Frees what start-up made, however far it got, the sound player after the engine that plays
 // through it.
 void shutDown() {
+    shell.reset();
     popup.reset();
     gameEngine.reset();
     introBackground.reset();
@@ -136,19 +151,112 @@ void shutDown() {
     fontQuit();
     SDL_Quit();
 }
+
+#ifdef __EMSCRIPTEN__
+// From web/sdl_web.js: the browser's main loop stops and starts again, and the page lives on
+// in between.
+extern "C" void nightcone_stop_frames();
+extern "C" void nightcone_restart_frames();
+
+// The page tells when the player puts it away and comes back.
+bool putAway = false;
+bool framesStopped = false;
+
+// A shift under way waits in its pause popup while the page runs no frames.
+void stopFramesWhileAway() {
+    if (!putAway || !shell || framesStopped)
+        return;
+    shell->PauseShift();
+    nightcone_stop_frames();
+    framesStopped = true;
+}
+
+// The page's animation frames come faster than the game's; a frame runs on the first one at or
+// after its time.
+void runFrameWhenDue() {
+    if (SDL_GetTicks() < frameDeadline)
+        return;
+    runFrame();
+    if (!gameOver())
+        return;
+    emscripten_cancel_main_loop();
+    shutDown();
+    emscripten_force_exit(0);
+}
+
+void runLoop() {
+    emscripten_set_main_loop(runFrameWhenDue, 0, 0);
+    stopFramesWhileAway();
+}
+#else
+void runLoop() {
+    while (!gameOver()) {
+        runFrame();
+        if (!harness->fast())
+            pacingWaitUntil(frameDeadline);
+    }
+}
+#endif
+
+int startLoop() {
+    int loadStatus = loadGame();
+    if (loadStatus != 0)
+        return loadStatus;
+    shell = std::make_unique<Shell>(screen,
+                                    ShellPictures{introBackground.get(), gameBackground.get(),
+                                                  playButton.get(), quitButton.get()},
+                                    *gameEngine, *popup, *soundPlayer, START_LEVEL_FILE);
+    frameDeadline = SDL_GetTicks();
+    SDL_Event stale;
+    while (SDL_PollEvent(&stale)) {
+    }
+    runLoop();
+    return 0;
+}
+
+int showBlack() {
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    displayPresent();
+    return continueAfter(unlessFast(SPLASH_BLACK_MILLISECONDS), startLoop);
+}
+
+int showSplash() {
+    SurfacePtr splash(load_image(ASSETS_DIR "bg/splash.png"));
+    drawPicture(splash.get(), screen, 0, 0);
+    displayPresent();
+    return continueAfter(unlessFast(SPLASH_MILLISECONDS), showBlack);
+}
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_put_away() {
+    putAway = true;
+    stopFramesWhileAway();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_come_back() {
+    putAway = false;
+    if (!framesStopped)
+        return;
+    framesStopped = false;
+    nightcone_restart_frames();
+}
+#endif
 
 int main(int argc, char** argv) {
     int exitStatus = 0;
-    std::unique_ptr<Harness> harness = harnessFromCommandLine(argc, argv, exitStatus);
+    harness = harnessFromCommandLine(argc, argv, exitStatus);
     if (!harness)
         return exitStatus;
     harness->start();
     assetdirEnterGameFolder();
 
-    int startStatus = startUp(harness->options.display, harness->fast());
-    if (startStatus == 0)
-        runLoop(*harness);
+    int status = openScreen(harness->options.display);
+    if (status == 0)
+        status = showSplash();
+#ifndef __EMSCRIPTEN__
+    // The page's run goes on after main returns and shuts down at its own end.
     shutDown();
-    return startStatus;
+#endif
+    return status;
 }

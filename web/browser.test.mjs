@@ -15,6 +15,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serveFolder } from './testsupport/server.mjs';
+import { KEYS, startWebKit } from './testsupport/webkit.mjs';
 import {
   SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences, countMagenta, readBmp, writeBmp,
 } from './testsupport/pictures.mjs';
@@ -78,12 +79,15 @@ after(async () => {
 
 const DESKTOP = { viewport: { width: 1024, height: 768 } };
 
-// A fresh page with every console line and page error recorded, ready for its "click to play".
-// The page comes from the test's server unless another address is given; a script given runs in
-// the page before any of its own.
-async function openGame({ context: contextOptions = DESKTOP, initScript, url = server.url } = {}) {
+// A fresh page with every console line and page error recorded. The page comes from the test's
+// server unless another address is given; a script given runs in the page before any of its own,
+// and routes given answer for the server.
+async function openPage({
+  context: contextOptions = DESKTOP, initScript, url = server.url, routes = {},
+} = {}) {
   const context = await browser.newContext(contextOptions);
   if (initScript) await context.addInitScript(initScript);
+  for (const [pattern, answer] of Object.entries(routes)) await context.route(pattern, answer);
   const page = await context.newPage();
   const lines = [];
   const errors = [];
@@ -93,36 +97,48 @@ async function openGame({ context: contextOptions = DESKTOP, initScript, url = s
   });
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(`${url}/index.html`);
-  await waitForStart(page);
   return { page, lines, errors };
+}
+
+// The same, ready for its "click to play".
+async function openGame(options) {
+  const opened = await openPage(options);
+  await waitForStart(opened.page);
+  return opened;
 }
 
 function waitForStart(page) {
   return page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
 }
 
-async function readScreen(page) {
-  const base64 = await page.evaluate(([width, height]) => {
-    const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
-    let text = '';
-    for (let i = 0; i < data.length; i++) text += String.fromCharCode(data[i]);
-    return btoa(text);
-  }, [SCREEN_WIDTH, SCREEN_HEIGHT]);
+// The page's screen as base64 RGBA, for Chromium's evaluate and WebDriver's scripts alike.
+const READ_SCREEN = `(() => {
+  const canvas = document.getElementById('screen');
+  const data = canvas.getContext('2d').getImageData(0, 0, ${SCREEN_WIDTH}, ${SCREEN_HEIGHT}).data;
+  let text = '';
+  for (let i = 0; i < data.length; i++) text += String.fromCharCode(data[i]);
+  return btoa(text);
+})()`;
+
+function screenFrom(base64) {
   return { width: SCREEN_WIDTH, height: SCREEN_HEIGHT, rgba: Buffer.from(base64, 'base64') };
 }
 
+async function readScreen(page) {
+  return screenFrom(await page.evaluate(READ_SCREEN));
+}
+
 // Reads the screen until at most allowed pixels differ from the expected picture; returns the
-// last screen read.
-async function waitForScreen(page, expected, allowed, timeout, name) {
+// last screen read. The screen is read by Chromium's page, or by read() when given.
+async function waitForScreen(page, expected, allowed, timeout, name, read = () => readScreen(page)) {
   const deadline = Date.now() + timeout;
   let screen;
   let differences;
   do {
-    screen = await readScreen(page);
+    screen = await read();
     differences = countDifferences(screen, expected);
     if (differences <= allowed) return screen;
-    await page.waitForTimeout(100);
+    await new Promise((resolve) => setTimeout(resolve, 100));
   } while (Date.now() < deadline);
   writeBmp(path.join(outputDir, `${name}-web.bmp`), screen);
   assert.fail(`the ${name} screen did not appear: ${differences} pixels differ from the desktop ` +
@@ -189,14 +205,16 @@ test('the page shows the game crisp, whole-number scaled and fullscreen, with it
 
 test('keys walk from the intro to level 0, which look as on the desktop', async () => {
   const { page, errors } = await openGame();
-  await page.click('#start');
+  // Enter presses the start button, wherever the keyboard is.
+  await page.focus('#fullscreen');
+  await page.keyboard.press('Enter');
 
   // The intro is a still picture, the same on every frame: the desktop's first one shows it.
   // A 16-bit screen keeps 5 or 6 bits a channel, so colours match within one of those steps.
   const intro = await waitForScreen(page, nativeIntro, 0, 30000, 'intro');
   assertNoMagenta(intro, 'intro');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
-  // The click let the browser start the sound: the title music plays (seen in the browser SDL).
+  // The key let the browser start the sound: the title music plays (seen in the browser SDL).
   await page.waitForFunction(
     () => SDL.audioContext?.state === 'running' && Boolean(SDL.music.audio?.webAudioNode),
     null, { timeout: 5000 });
@@ -256,7 +274,8 @@ async function tapGame(page, x, y) {
 }
 
 // Fingers put down one by one at game pixels and held, as the phone reports them; slideTo()
-// moves the first finger to another game pixel, lift() takes them all off at once.
+// moves the first finger to another game pixel, lift() takes them all off at once, and cancel()
+// has the phone take them away, as a swipe of its own does.
 async function putFingersDown(page, ...gamePoints) {
   const cdp = await page.context().newCDPSession(page);
   const touchPoints = [];
@@ -273,6 +292,10 @@ async function putFingersDown(page, ...gamePoints) {
     },
     lift: async () => {
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await waitFrames(page);
+    },
+    cancel: async () => {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
       await waitFrames(page);
     },
   };
@@ -402,7 +425,8 @@ async function padStick(page, x, y, frames = 4) {
 
 test('a gamepad plays the intro and a level, its stick one step a push past the dead zone', async () => {
   const { page, lines, errors } = await openGame({ initScript: fakePad });
-  await page.click('#start');
+  // The south button presses the page's start button.
+  await padButton(page, PAD.south);
   await waitForScreen(page, nativeIntro, 0, 30000, 'intro-pad');
 
   // A stick drifting at rest, short of half its travel, moves nothing.
@@ -521,4 +545,279 @@ test('installed once, the page plays offline and takes a new build when one is s
 
   assert.deepEqual(errors, []);
   await page.context().close();
+});
+
+// The page's busy time so far, in seconds, from Chromium's own count. It counts the CPU time of
+// the page's thread, not the wall time of its tasks, which grows with the load of the machine.
+async function busyClock(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
+  return async () => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    return metrics.find((metric) => metric.name === 'TaskDuration').value;
+  };
+}
+
+// The share of a core each page keeps busy over the same seconds.
+async function coreShares(pages, seconds) {
+  const clocks = await Promise.all(pages.map(busyClock));
+  const before = await Promise.all(clocks.map((clock) => clock()));
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const after = await Promise.all(clocks.map((clock) => clock()));
+  return after.map((busy, i) => (busy - before[i]) / seconds);
+}
+
+// The least a game page can cost: a 320x240 canvas shown at 3x, drawn 25 times a second from
+// the browser's animation frames with putImageData.
+const FLOOR_PAGE = `<!doctype html><body style="margin:0;background:#000">
+<canvas width="320" height="240" style="width:960px;height:720px;image-rendering:pixelated"></canvas>
+<script>
+  const context = document.querySelector('canvas').getContext('2d');
+  const image = context.createImageData(320, 240);
+  const pixels = new Uint32Array(image.data.buffer);
+  let due = 0;
+  let frame = 0;
+  function draw(now) {
+    if (now >= due) {
+      due = Math.max(due + 40, now);
+      pixels.fill(0xff000000 | (frame++ * 2654435761 >>> 8));
+      context.putImageData(image, 0, 0);
+    }
+    requestAnimationFrame(draw);
+  }
+  requestAnimationFrame(draw);
+</script>`;
+
+// Counts the pictures the game shows: each one is drawn onto the page's screen once.
+function countPresents() {
+  window.presented = 0;
+  const drawImage = CanvasRenderingContext2D.prototype.drawImage;
+  CanvasRenderingContext2D.prototype.drawImage = function(...args) {
+    if (this.canvas.id === 'screen') window.presented++;
+    return drawImage.apply(this, args);
+  };
+}
+
+function presentsOver(page, milliseconds) {
+  return page.evaluate((wait) => new Promise((resolve) => {
+    const first = window.presented;
+    setTimeout(() => resolve(window.presented - first), wait);
+  }), milliseconds);
+}
+
+// Headless Chromium never hides a page, so the test tells it the page is hidden, or shown again.
+function setHidden(page, hidden) {
+  return page.evaluate((isHidden) => {
+    Object.defineProperty(document, 'visibilityState', {
+      value: isHidden ? 'hidden' : 'visible', configurable: true,
+    });
+    Object.defineProperty(document, 'hidden', { value: isHidden, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+const MAX_FLOOR_RATIO = 3;
+const SPAWN = 'now spawning a new customer...';
+
+test('a level costs at most three times the floor page, at 25 frames a second; put away, nothing', async () => {
+  const { page, lines, errors } = await openGame({ initScript: countPresents });
+  const floorContext = await browser.newContext(DESKTOP);
+  const floor = await floorContext.newPage();
+  await floor.setContent(FLOOR_PAGE);
+  await page.keyboard.press('Space');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-measured');
+  await pressKeys(page, 'ControlLeft');
+  await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-measured');
+
+  const [levelShare, floorShare] = await coreShares([page, floor], 6);
+  const ratio = levelShare / floorShare;
+  console.log(`CPU: a level ${(100 * levelShare).toFixed(1)} % of a core, the floor page ` +
+              `${(100 * floorShare).toFixed(1)} %: ${ratio.toFixed(2)} times the floor`);
+  assert.ok(ratio <= MAX_FLOOR_RATIO, `a level costs ${ratio.toFixed(2)} times the floor page`);
+  const frames = await presentsOver(page, 4000);
+  console.log(`frames in 4 s: ${frames}`);
+  assert.ok(Math.abs(frames - 100) <= 3, `${frames} frames in 4 s`);
+  await floorContext.close();
+
+  // Put away, the page idles: no frame, no customer, and the shift waits in its pause popup.
+  await setHidden(page, true);
+  const spawned = lines.filter((line) => line.includes(SPAWN)).length;
+  const [hiddenShare] = await coreShares([page], 4);
+  console.log(`CPU: put away, ${(100 * hiddenShare).toFixed(2)} % of a core`);
+  assert.ok(hiddenShare < 0.02, `put away, the page takes ${(100 * hiddenShare).toFixed(2)} %`);
+  assert.equal(await presentsOver(page, 400), 0, 'no frame while put away');
+  assert.equal(lines.filter((line) => line.includes(SPAWN)).length, spawned,
+               'a customer came while the page was put away');
+  assert.equal(await page.evaluate(() => SDL.audioContext.state), 'suspended');
+  await setHidden(page, false);
+  await waitForScreen(page, nativePause, MOSTLY, 5000, 'pause-after-hidden');
+  await page.waitForTimeout(1000);
+  await waitForScreen(page, nativePause, MOSTLY, 1000, 'still-paused-after-hidden');
+  await pressKeys(page, 'Escape');
+  await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'resumed-after-hidden');
+
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+// AudioContext as WebKit has it: suspended at first, and resume() is heard only inside a
+// gesture of the player's, taken here as a trusted event still being handled in this task.
+function webkitAudio() {
+  const GESTURES = ['click', 'touchend', 'keydown', 'keyup', 'mousedown', 'mouseup', 'pointerup'];
+  let inGesture = false;
+  for (const type of GESTURES) {
+    window.addEventListener(type, (event) => {
+      if (!event.isTrusted) return;
+      inGesture = true;
+      setTimeout(() => { inGesture = false; });
+    }, true);
+  }
+  const Browsers = window.AudioContext;
+  window.AudioContext = class extends Browsers {
+    constructor(...args) {
+      super(...args);
+      this.held = 'suspended';
+      super.suspend();
+    }
+    get state() { return this.held === 'running' ? super.state : this.held; }
+    resume() {
+      if (!inGesture) return Promise.reject(new DOMException('not allowed', 'NotAllowedError'));
+      this.held = 'running';
+      return super.resume();
+    }
+    suspend() {
+      this.held = 'suspended';
+      return super.suspend();
+    }
+  };
+}
+
+test('on a phone the sound starts with the tap on the start button, as WebKit allows', async () => {
+  const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+  const { page, errors } = await openGame({ context: phone, initScript: webkitAudio });
+  await page.tap('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-webkit-audio');
+  await page.waitForFunction(
+    () => SDL.audioContext?.state === 'running' && Boolean(SDL.music.audio?.webAudioNode),
+    null, { timeout: 5000 });
+
+  // Locked, the phone suspends the sound; the next tap brings it back.
+  await page.evaluate(() => SDL.audioContext.suspend());
+  await page.waitForTimeout(500);
+  assert.equal(await page.evaluate(() => SDL.audioContext.state), 'suspended');
+  await tapGame(page, ...BESIDE_THE_MENU);
+  await page.waitForFunction(() => SDL.audioContext.state === 'running', null, { timeout: 2000 });
+
+  // A finger on PLAY that the phone cancels starts nothing; a tap there does.
+  await (await putFingersDown(page, PLAY)).cancel();
+  await page.waitForTimeout(500);
+  await waitForScreen(page, nativeIntro, 0, 1000, 'intro-after-cancel');
+  await tapGame(page, ...PLAY);
+  await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-after-cancel');
+
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+const GAME_FILES = [
+  { file: 'nightcone.js', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone\.js.*503/ },
+  { file: 'nightcone.wasm', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone\.wasm.*503/ },
+  { file: 'nightcone.data', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone\.data.*503/ },
+  { file: 'nightcone.data', answer: (route) => route.abort('connectionreset'), says: /nightcone\.data.*network/ },
+];
+
+test('a file that fails to download is named, and Retry loads the game once it is back', async () => {
+  for (const { file, answer, says } of GAME_FILES) {
+    let failing = true;
+    const { page, errors } = await openPage({
+      routes: { [`**/${file}`]: (route) => (failing ? answer(route) : route.continue()) },
+    });
+    await page.waitForSelector('#failure:not([hidden])', { timeout: 30000 });
+    assert.match(await page.innerText('#failure'), says);
+    assert.equal(await page.isDisabled('#start'), true);
+    // The bar stood at two thirds: the other two files came.
+    assert.equal(await page.$eval('#progress', (bar) => bar.value.toFixed(3)), (2 / 3).toFixed(3));
+    failing = false;
+    await page.click('#retry');
+    await waitForStart(page);
+    assert.equal(await page.isHidden('#loading'), true, `${file}: the loading line stays`);
+    await page.click('#start');
+    await waitForScreen(page, nativeIntro, 0, 30000, `intro-after-retry-${path.extname(file)}`);
+    // The browser reports each failed download as a console error of its own.
+    assert.deepEqual(errors.filter((error) => !/Failed to load resource/.test(error)), []);
+    await page.context().close();
+  }
+});
+
+// What the page prints and what goes wrong in it, kept in the page for a WebDriver script to read:
+// WebDriver has no console of its own.
+const RECORD_CONSOLE = `
+  window.testLines = [];
+  window.testErrors = [];
+  const log = console.log;
+  console.log = (...parts) => { testLines.push(parts.join(' ')); log.apply(console, parts); };
+  const error = console.error;
+  console.error = (...parts) => { testErrors.push(parts.join(' ')); error.apply(console, parts); };
+  window.addEventListener('error', (event) => testErrors.push(String(event.message)));
+`;
+
+test('in WebKit the page loads, starts, plays by key and click, pauses and reloads offline', async (t) => {
+  const copy = await servePageCopy();
+  const webkit = await startWebKit();
+  t.after(async () => {
+    await webkit.close();
+    await copy.server.close();
+    fs.rmSync(copy.folder, { recursive: true, force: true });
+  });
+  const read = async () => screenFrom(await webkit.script(`return ${READ_SCREEN};`));
+  const waitForWebKitScreen = (expected, allowed, timeout, name) =>
+    waitForScreen(null, expected, allowed, timeout, `webkit-${name}`, read);
+  const waitForWebKitLine = (wanted) => webkit.waitFor(
+    `return testLines.some((line) => line.includes(${JSON.stringify(wanted)}));`, 5000,
+    `the line "${wanted}"`);
+  const loadPage = async () => {
+    await webkit.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
+    await webkit.script(RECORD_CONSOLE);
+  };
+  const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+  // Started by Enter; PLAY clicked with the mouse on the game's screen.
+  await webkit.open(`${copy.server.url}/index.html`);
+  await loadPage();
+  await webkit.keys(KEYS.enter);
+  await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro');
+  const box = await webkit.script(
+    "return document.getElementById('screen').getBoundingClientRect().toJSON();");
+  const scale = box.width / SCREEN_WIDTH;
+  await webkit.clickAt(box.x + (PLAY[0] + 0.5) * scale, box.y + (PLAY[1] + 0.5) * scale);
+  await waitForWebKitScreen(nativeLevel0, MOSTLY, 5000, 'level0-by-click');
+  assert.equal(await webkit.script('return SDL.audioContext.state;'), 'running');
+
+  // The action key opens the selector at the cone machine, Escape leaves it and pauses.
+  await webkit.keys(KEYS.control);
+  await waitForWebKitLine('we are baking a cone...');
+  await webkit.keys(KEYS.escape);
+  await waitForWebKitLine('We pressed backup on the selector');
+  await webkit.keys(KEYS.escape);
+  await waitForWebKitScreen(nativePause, MOSTLY, 5000, 'pause');
+  assert.deepEqual(await webkit.script('return testErrors;'), []);
+
+  // Started by a click; PLAY by the action key.
+  await webkit.reload();
+  await loadPage();
+  await webkit.click('#start');
+  await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro-by-click');
+  await webkit.keys(KEYS.control);
+  await waitForWebKitScreen(nativeLevel0, MOSTLY, 5000, 'level0-by-key');
+
+  // With the server gone the page comes from its service worker's store.
+  await webkit.waitFor('return Boolean(navigator.serviceWorker.controller);', 30000,
+                       'the service worker taking the page');
+  await pause(1000);
+  await copy.server.close();
+  await webkit.reload();
+  await loadPage();
+  await webkit.click('#start');
+  await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro-offline');
+  assert.deepEqual(await webkit.script('return testErrors;'), []);
 });

@@ -1,7 +1,9 @@
 // Gamepads, read through the browser's Gamepad API, in the desktop game's layout: the
 // directional pad and the left stick move, the south button acts, east and Start go back, the
 // shoulders turn the volume down and up. Each press is one key for the game; a stick counts as
-// pressed once it leans past half its travel, so a drifting stick at rest presses nothing.
+// pressed once it leans past half its travel, so a drifting stick at rest presses nothing. While
+// the page offers its start or "play again" button, the south button presses that. The pads are
+// not read while the page is put away.
 (function() {
   'use strict';
 
@@ -24,6 +26,7 @@
   // What each pad held at the last look, by its index: each held button or stick direction
   // with the game key it gives.
   var heldByPad = {};
+  var start = document.getElementById('start');
 
   function isPressed(button) {
     return Boolean(button) && (typeof button === 'object' ? button.pressed : button > 0.5);
@@ -51,7 +54,9 @@
   // Presses what is held now and was not before; releases what was held and is no longer.
   function change(before, now) {
     Object.keys(now).forEach(function(source) {
-      if (!(source in before)) gameKeys.press(now[source]);
+      if (source in before) return;
+      if (source === 'button 0' && !start.hidden && !start.disabled) start.click();
+      else gameKeys.press(now[source]);
     });
     Object.keys(before).forEach(function(source) {
       if (!(source in now)) gameKeys.release(before[source]);
@@ -75,8 +80,20 @@
       change(heldByPad[index], {});
       delete heldByPad[index];
     });
-    window.requestAnimationFrame(look);
+    lookSoon();
   }
 
-  window.requestAnimationFrame(look);
+  var looking = false;
+
+  function lookSoon() {
+    if (looking || document.visibilityState === 'hidden') return;
+    looking = true;
+    window.requestAnimationFrame(function() {
+      looking = false;
+      look();
+    });
+  }
+
+  document.addEventListener('visibilitychange', lookSoon);
+  lookSoon();
 })();

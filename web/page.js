@@ -1,6 +1,7 @@
-// The page around the game: the "click to play" start (browsers play sound only after one), the
-// screen scaled by whole device pixels, the Back button for fingers, fullscreen, the keyboard kept
-// on the game, and the service worker that lets the page play offline.
+// The page around the game: the "click to play" start (browsers play sound only after one), also
+// pressed by Enter and Space, the screen scaled by whole device pixels, the Back button for
+// fingers, fullscreen, the keyboard kept on the game, the game stopped while the page is put
+// away, and the service worker that lets the page play offline.
 (function() {
   'use strict';
 
@@ -18,7 +19,11 @@
   var back = document.getElementById('back');
   var fullscreen = document.getElementById('fullscreen');
   var controls = document.getElementById('controls');
+  var loading = document.getElementById('loading');
   var onStart = startGame;
+  // Between the start and the game's end the game runs, and stops while the page is put away.
+  var running = false;
+  var away = false;
 
   // The room the page leaves the screen: the window less the page's margins and the buttons and
   // controls, which stand below the screen or, on a phone held sideways, beside it.
@@ -59,7 +64,27 @@
   function startGame() {
     start.hidden = true;
     keepKeysOnGame();
+    gameSound.start();
+    running = true;
     Module['callMain']([]);
+  }
+
+  function startOffered() {
+    return !start.hidden && !start.disabled;
+  }
+
+  function putAway() {
+    if (away) return;
+    away = true;
+    gameSound.putAway();
+    if (running) Module['_nightcone_put_away']();
+  }
+
+  function comeBack() {
+    if (!away || document.visibilityState === 'hidden') return;
+    away = false;
+    if (running) Module['_nightcone_come_back']();
+    gameSound.comeBack();
   }
 
   function reload() {
@@ -78,21 +103,38 @@
   window.Module = {
     canvas: canvas,
     onGameReady: function() {
+      loading.hidden = true;
       offer(PRESS + ' to play', startGame);
       keepForOffline();
     },
     // Confirming the credits ends the game, as on the desktop.
     onExit: function() {
+      running = false;
       offer('Night over \u2013 ' + PRESS.toLowerCase() + ' to play again', reload);
     },
     onAbort: function() {
+      running = false;
+      loading.hidden = true;
       offer('The game stopped \u2013 ' + PRESS.toLowerCase() + ' to reload', reload);
     },
   };
 
   start.addEventListener('click', function() {
-    onStart();
+    if (startOffered()) onStart();
   });
+  // Enter and Space press the start button wherever the keyboard is, before the game sees them.
+  window.addEventListener('keydown', function(event) {
+    if (!startOffered() || (event.key !== 'Enter' && event.key !== ' ')) return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (!event.repeat) start.click();
+  }, true);
+  document.addEventListener('visibilitychange', function() {
+    if (document.visibilityState === 'hidden') putAway();
+    else comeBack();
+  });
+  window.addEventListener('pagehide', putAway);
+  window.addEventListener('pageshow', comeBack);
   back.addEventListener('click', function() {
     gameKeys.tap('back');
     keepKeysOnGame();
@@ -115,4 +157,5 @@
   window.addEventListener('resize', fitScreen);
   document.addEventListener('fullscreenchange', fitScreen);
   fitScreen();
+  gameLoader.load();
 })();

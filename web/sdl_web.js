@@ -1,6 +1,10 @@
 // The browser's SDL 1.2 (Emscripten's) lacks a few calls the game makes, or makes them do nothing.
 // These stand in for them, so the game's sources build for the page unchanged.
 
+// The toolchain's own locking, which reads a surface's canvas into memory and writes it back.
+var toolchainLockSurface = LibraryManager.library.SDL_LockSurface;
+var toolchainUnlockSurface = LibraryManager.library.SDL_UnlockSurface;
+
 mergeInto(LibraryManager.library, {
   // Every surface in the browser already has the screen's format.
   SDL_DisplayFormat__deps: ['SDL_ConvertSurface'],
@@ -52,6 +56,65 @@ mergeInto(LibraryManager.library, {
   SDL_JoystickOpen: function(deviceIndex) {
     return 0;
   },
+
+  // The page shows the game's picture by drawing its canvas onto the page's, as a blit does.
+  // Presenting locks the picture and then the screen, to copy one into the other through memory:
+  // a read of the picture's canvas and two writes of whole canvases each frame. The screen is
+  // locked for nothing else, so its locks do nothing, and the picture it was presented from is
+  // never read again: the game draws on it by blits alone.
+  $toolchainLockSurface: toolchainLockSurface,
+  $toolchainUnlockSurface: toolchainUnlockSurface,
+  SDL_LockSurface__deps: ['$SDL', '$toolchainLockSurface', 'malloc'],
+  SDL_LockSurface: function(surface) {
+    var surfaceData = SDL.surfaces[surface];
+    if (surface === SDL.screen) {
+      SDL.presentedPicture = SDL.lastLocked;
+    } else {
+      SDL.lastLocked = surface;
+      if (surface !== SDL.presentedPicture) return toolchainLockSurface(surface);
+    }
+    if (!surfaceData.buffer) surfaceData.buffer = _malloc(surfaceData.width * surfaceData.height * 4);
+    {{{ makeSetValue('surface', C_STRUCTS.SDL_Surface.pixels, 'surfaceData.buffer', 'void*') }}};
+    surfaceData.locked++;
+    return 0;
+  },
+  SDL_UnlockSurface__deps: ['$SDL', '$toolchainUnlockSurface'],
+  SDL_UnlockSurface: function(surface) {
+    if (surface !== SDL.screen && surface !== SDL.presentedPicture) {
+      toolchainUnlockSurface(surface);
+      return;
+    }
+    var surfaceData = SDL.surfaces[surface];
+    if (surfaceData.locked > 0) surfaceData.locked--;
+  },
+  SDL_Flip__deps: ['$SDL'],
+  SDL_Flip: function(surface) {
+    var picture = SDL.surfaces[SDL.presentedPicture];
+    if (surface !== SDL.screen || !picture) return 0;
+    var context = SDL.surfaces[surface].ctx;
+    context.globalCompositeOperation = 'copy';
+    context.drawImage(picture.canvas, 0, 0);
+    context.globalCompositeOperation = 'source-over';
+    return 0;
+  },
+
+  // The frames stop while the page is put away. A stopped main loop lets the runtime end, as
+  // when the game quits, so the page holds the runtime until the frames start again.
+  nightcone_stop_frames__deps: ['emscripten_pause_main_loop'],
+  nightcone_stop_frames: function() {
+    {{{ runtimeKeepalivePush() }}}
+    _emscripten_pause_main_loop();
+  },
+  nightcone_restart_frames__deps: ['emscripten_resume_main_loop'],
+  nightcone_restart_frames: function() {
+    _emscripten_resume_main_loop();
+    {{{ runtimeKeepalivePop() }}}
+  },
+
+  // The page resumes the sound on every click, tap or key while the browser holds it suspended
+  // (web/page.js); the toolchain's own listeners wait for one of each, on an element the page
+  // does not have.
+  $autoResumeAudioContext: function(context, elements) {},
 
   // The game plays every effect to its end, so the time limit is not needed.
   Mix_PlayChannelTimed__deps: ['Mix_PlayChannel', '$SDL'],

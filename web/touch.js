@@ -1,7 +1,8 @@
 // A finger on the game's screen is the game's pointer: it moves the pointer to the game pixel
 // under it, presses when it touches and releases when it lifts, so a tap is a click there. The
 // browser's SDL would press without moving the pointer first, and the game takes the pointer's
-// place from motion only, so the touches are turned into mouse events before SDL sees them.
+// place from motion only, so the touches are turned into mouse events before SDL sees them. A
+// touch the phone cancels (a swipe of the system's) lets go off the screen: no click.
 (function() {
   'use strict';
 
@@ -9,6 +10,12 @@
   var canvas = document.getElementById('screen');
   // The first finger down plays; others only rest on the glass until it lifts.
   var finger = null;
+
+  // Just beside the screen's top-left corner, where a release clicks nothing.
+  function offScreen() {
+    var box = canvas.getBoundingClientRect();
+    return {clientX: box.left - 1, clientY: box.top - 1};
+  }
 
   function sendMouse(type, touch) {
     canvas.dispatchEvent(new MouseEvent(type, {
@@ -26,7 +33,7 @@
   function onTouch(event) {
     if (event.target !== canvas) return;
     // No scrolling, zooming, long-press menu or emulated mouse events: the game has the finger.
-    event.preventDefault();
+    if (event.cancelable) event.preventDefault();
     event.stopPropagation();
     if (event.type === 'touchstart') {
       if (finger !== null) return;
@@ -38,7 +45,7 @@
     }
     var moved = fingerIn(event.changedTouches);
     if (!moved) return;
-    sendMouse('mousemove', moved);
+    sendMouse('mousemove', event.type === 'touchcancel' ? offScreen() : moved);
     if (event.type !== 'touchmove') {
       sendMouse('mouseup', moved);
       finger = null;

@@ -58,6 +58,13 @@ ShellChange Shell::RunFrame() {
     }
 }
 
+bool Shell::PauseShift() {
+    if (screenState != SCREEN_GAME)
+        return false;
+    openPausePopup();
+    return true;
+}
+
 void Shell::openCredits() {
     screenState = SCREEN_CREDITS;
     popup.SetText(POPUP_TEXT_CREDITS);
@@ -67,6 +74,11 @@ void Shell::openCredits() {
 void Shell::openPopup(PopupText text) {
     screenState = SCREEN_POPUP;
     popup.SetText(text);
+}
+
+void Shell::openPausePopup() {
+    openPopup(POPUP_TEXT_QUIT);
+    popup.QuitSetText();
 }
 
 void Shell::createLevel() {
@@ -131,8 +143,7 @@ ShellChange Shell::runGame() {
         popup.LevelCompleteSetText(gameLevel);
         return SHELL_CHANGE_LEVEL_COMPLETE;
     case GAME_STATE_PAUSE:
-        openPopup(POPUP_TEXT_QUIT);
-        popup.QuitSetText();
+        openPausePopup();
         return SHELL_CHANGE_PAUSED;
     case GAME_STATE_RUNNING:
     case GAME_STATE_CLOSING:

@@ -58,6 +58,9 @@ class Shell {
     InputRequest HandleEvent(const SDL_Event& event, const Viewport& viewport = Viewport());
     // Runs the active screen on the frame's input.
     ShellChange RunFrame();
+    // Opens the pause popup over a shift under way, as the back key does, when the player turns
+    // away from the game; other screens stay as they are. Returns whether the shift paused.
+    bool PauseShift();
 
     ScreenState GetScreen() const { return screenState; }
     // The level played now, or the one the next game starts at without a start level file.
@@ -69,6 +72,7 @@ class Shell {
   private:
     void openCredits();
     void openPopup(PopupText text);
+    void openPausePopup();
     void createLevel();
     ShellChange runIntro();
     ShellChange runGame();

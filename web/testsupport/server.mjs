@@ -24,7 +24,7 @@ export function serveFolder(folder, port = 0) {
       return;
     }
     const type = TYPES[path.extname(file)] || 'application/octet-stream';
-    response.writeHead(200, { 'Content-Type': type });
+    response.writeHead(200, { 'Content-Type': type, 'Content-Length': fs.statSync(file).size });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {
