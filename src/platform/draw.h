@@ -1,7 +1,14 @@
 #pragma once
 
 #include <SDL/SDL.h>
+#include <memory>
 #include <string>
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+// A surface with one owner.
+using OwnedSurface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // Loads a BMP or PNG into the game picture's format, keyed on magenta; null on failure.
 // The caller owns the surface.
@@ -17,6 +24,13 @@ void drawPicture(SDL_Surface* picture, SDL_Surface* dst, int x, int y);
 
 // Draws one line of text in the game font with its top-left corner at (x, y).
 void drawText(SDL_Surface* dst, const char* text, int x, int y, int red, int green, int blue);
+
+// One line of text in the game font, for the caller to free; null without a font, for an empty
+// text or when the font cannot render it.
+SDL_Surface* renderText(const char* text, SDL_Color colour);
+
+// Counts the times the font was opened or closed: a text rendered under another count is stale.
+int fontGeneration();
 
 void fontInit();
 void fontQuit();
