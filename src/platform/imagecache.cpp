@@ -26,7 +26,3 @@ SDL_Surface* imageCacheGet(const std::string& path) {
 size_t imageCacheSize() {
     return pictures().size();
 }
-
-void imageCacheClear() {
-    pictures().clear();
-}

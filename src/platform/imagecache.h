@@ -14,6 +14,3 @@ SDL_Surface* imageCacheGet(const std::string& path);
 
 // How many pictures are kept.
 size_t imageCacheSize();
-
-// Frees every kept picture; what was borrowed must no longer be used.
-void imageCacheClear();
