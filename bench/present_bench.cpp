@@ -1,8 +1,11 @@
 // What showing the game's picture in the window costs, at the window sizes players use, against
-// the floor of the same window: every pixel written at the window's own depth and flipped.
-// scripts/bench runs these under an X server of 24-bit depth, where desktops are.
+// the floor of the same window: every pixel written at the window's own depth and flipped. The
+// present alone is timed on a picture that changes whole every frame, and the whole frame is
+// the busy level updated, drawn and presented. scripts/bench runs these under an X server of
+// 24-bit depth, where desktops are.
 
 #include "benchsupport.h"
+#include "busylevel.h"
 #include "platform/display.h"
 
 #include <benchmark/benchmark.h>
@@ -26,8 +29,30 @@ SDL_Surface* windowFor(benchmark::State& state, const DisplaySettings& settings)
 void Present(benchmark::State& state, DisplaySettings settings) {
     if (!windowFor(state, settings))
         return;
-    for (auto _ : state)
+    SDL_Surface* picture = benchScreen();
+    Uint32 colour = 0;
+    for (auto _ : state) {
+        SDL_FillRect(picture, nullptr, colour++);
         displayPresent();
+    }
+}
+
+void WholeFrame(benchmark::State& state, DisplaySettings settings) {
+    benchEngine();
+    if (!windowFor(state, settings))
+        return;
+    int framesLeft = 0;
+    for (auto _ : state) {
+        if (framesLeft-- == 0) {
+            state.PauseTiming();
+            setUpBusyLevel();
+            framesLeft = BUSY_LEVEL_FRAMES - 1;
+            state.ResumeTiming();
+        }
+        benchEngine().Update(GAME_KEY_NONE, -1, -1);
+        benchEngine().Show();
+        displayPresent();
+    }
 }
 
 void WindowFloor(benchmark::State& state, DisplaySettings settings) {
@@ -57,6 +82,8 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("WindowFloor/" + name).c_str(), WindowFloor, size.settings)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Present/" + name).c_str(), Present, size.settings)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("WholeFrame/" + name).c_str(), WholeFrame, size.settings)
             ->Unit(benchmark::kMillisecond);
     }
     return true;

@@ -165,3 +165,63 @@ TEST(Display, EachWindowFormatInTurnGetsItsOwnColours) {
 }
 
 } // namespace
+
+namespace {
+
+// The window a present shows, against the whole picture enlarged afresh into a surface of the
+// window's format: they must agree pixel for pixel, the black around the picture included.
+::testing::AssertionResult windowShows(SDL_Surface* picture) {
+    SDL_Surface* window = displayWindow();
+    Surface expected(SDL_CreateRGBSurface(SDL_SWSURFACE, window->w, window->h,
+                                          window->format->BitsPerPixel, window->format->Rmask,
+                                          window->format->Gmask, window->format->Bmask, 0));
+    displayEnlarge(picture, expected.get(), displayViewport());
+    const size_t rowBytes = size_t(window->w * window->format->BytesPerPixel);
+    for (int y = 0; y < window->h; y++)
+        if (std::memcmp(static_cast<Uint8*>(window->pixels) + y * window->pitch,
+                        static_cast<Uint8*>(expected->pixels) + y * expected->pitch, rowBytes))
+            return ::testing::AssertionFailure() << "window row " << y << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+void fillArea(SDL_Surface* picture, int x, int y, int w, int h, Uint32 pixel) {
+    SDL_Rect area = {Sint16(x), Sint16(y), Uint16(w), Uint16(h)};
+    SDL_FillRect(picture, &area, pixel);
+}
+
+// The window keeps what it shows and a present sends only what changed: after changes in
+// corners, in rows far apart and in rows close together, and after a switch to fullscreen and
+// back, the window still shows the whole picture; a present with nothing changed leaves the
+// window alone.
+TEST(DisplayPresent, TheWindowShowsTheWholePictureThoughOnlyChangesAreSent) {
+    SDL_Surface* picture = displayOpen({2, false});
+    ASSERT_NE(picture, nullptr) << SDL_GetError();
+    Surface pattern = patternedPicture();
+    SDL_BlitSurface(pattern.get(), nullptr, picture, nullptr);
+    displayPresent();
+    EXPECT_TRUE(windowShows(picture));
+
+    fillArea(picture, 0, 0, 1, 1, 0xFFFF);
+    fillArea(picture, SCREEN_WIDTH - 3, SCREEN_HEIGHT - 2, 3, 2, 0x1234);
+    fillArea(picture, 100, 50, 20, 1, 0x0F0F);
+    fillArea(picture, 10, 52, 5, 1, 0xF0F0);
+    fillArea(picture, 200, 120, 1, 30, 0x00FF);
+    displayPresent();
+    EXPECT_TRUE(windowShows(picture));
+
+    // Nothing changed: what is written on the window stays.
+    SDL_Surface* window = displayWindow();
+    fillArea(window, 0, 0, window->w, window->h, 0);
+    displayPresent();
+    EXPECT_EQ(bytesAt(window, window->w / 2, window->h / 2), 0u);
+
+    // A new window is drawn whole.
+    for (int round = 0; round < 2; round++) {
+        displayToggleFullscreen();
+        fillArea(picture, 30, 30 + round, 40, 1, 0xABCD);
+        displayPresent();
+        EXPECT_TRUE(windowShows(picture)) << "round " << round;
+    }
+}
+
+} // namespace

@@ -187,4 +187,27 @@ TEST_F(HudTest, ClockFlashesLongEnoughForTheLastTwelfthOfEveryLevel) {
     EXPECT_TRUE(showsExpected()) << "the blink is over";
 }
 
+// The texts change a few times a second at most; a frame that changes none renders none, and a
+// blink renders its text once at each change of colour.
+TEST_F(HudTest, RendersATextOnlyWhenItOrItsColourChanges) {
+    showHud();
+    const int first = hudTextRenders();
+    for (int frame = 0; frame < 10; frame++) {
+        showHud();
+        hud.Update();
+    }
+    EXPECT_EQ(hudTextRenders(), first);
+    hud.SetMoney(7);
+    showHud();
+    EXPECT_EQ(hudTextRenders(), first + 1);
+    hud.BlinkMoney(2);
+    for (int frame = 0; frame < 4 * HUD_BLINK_PHASE_FRAMES; frame++) {
+        showHud();
+        hud.Update();
+    }
+    EXPECT_EQ(hudTextRenders(), first + 3) << "on and off once each";
+    expectTexts("7", "00:00", "00:00", "0");
+    EXPECT_TRUE(showsExpected());
+}
+
 } // namespace

@@ -29,6 +29,9 @@ int windowScale = 1;
 bool desktopMeasured = false;
 int desktopWidth = 0;
 int desktopHeight = 0;
+// The game's picture as the window shows it now, row after row without padding; empty when the
+// window shows something else, as a new window does, so the next present draws everything.
+std::vector<Uint8> shownPicture;
 
 bool desktopKnown() {
     return desktopWidth >= SCREEN_WIDTH && desktopHeight >= SCREEN_HEIGHT;
@@ -49,6 +52,7 @@ bool setMode(bool full) {
         }
     }
     // A failed mode change may already have closed the old window.
+    shownPicture.clear();
     window = SDL_SetVideoMode(width, height, PICTURE_BITS, flags);
     if (!window)
         return false;
@@ -126,19 +130,21 @@ class WindowPixels {
 
 WindowPixels windowPixels;
 
-// Writes each picture row once, enlarged, in the window's BYTES-byte pixels, and copies it for
-// the other rows of the scale. windowPixelOf(row, x) gives the window's bytes for a picture pixel.
+// Writes each picture row of area once, enlarged, in the window's BYTES-byte pixels, and copies
+// it for the other rows of the scale. windowPixelOf(row, x) gives the window's bytes for a
+// picture pixel.
 template <int BYTES, typename PixelOf>
 void enlargeRows(SDL_Surface* picture, SDL_Surface* window, const Viewport& viewport,
-                 PixelOf windowPixelOf) {
+                 const SDL_Rect& area, PixelOf windowPixelOf) {
     const int scale = viewport.scale;
-    const size_t rowBytes = static_cast<size_t>(picture->w * scale * BYTES);
-    for (int y = 0; y < picture->h; y++) {
+    const size_t rowBytes = static_cast<size_t>(area.w * scale * BYTES);
+    for (int y = area.y; y < area.y + area.h; y++) {
         const Uint8* from = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
         Uint8* firstRow = static_cast<Uint8*>(window->pixels) +
-                          (viewport.top + y * scale) * window->pitch + viewport.left * BYTES;
+                          (viewport.top + y * scale) * window->pitch +
+                          (viewport.left + area.x * scale) * BYTES;
         Uint8* to = firstRow;
-        for (int x = 0; x < picture->w; x++) {
+        for (int x = area.x; x < area.x + area.w; x++) {
             const Uint32 pixel = windowPixelOf(from, x);
             for (int copy = 0; copy < scale; copy++, to += BYTES)
                 std::memcpy(to, &pixel, BYTES);
@@ -151,18 +157,57 @@ void enlargeRows(SDL_Surface* picture, SDL_Surface* window, const Viewport& view
 // table null: the picture is in the window's own format.
 template <int BYTES>
 void enlargeInto(SDL_Surface* picture, SDL_Surface* window, const Viewport& viewport,
-                 const Uint32* table) {
+                 const SDL_Rect& area, const Uint32* table) {
     if (table) {
-        enlargeRows<BYTES>(picture, window, viewport, [table](const Uint8* row, int x) {
+        enlargeRows<BYTES>(picture, window, viewport, area, [table](const Uint8* row, int x) {
             return table[reinterpret_cast<const Uint16*>(row)[x]];
         });
         return;
     }
-    enlargeRows<BYTES>(picture, window, viewport, [](const Uint8* row, int x) {
+    enlargeRows<BYTES>(picture, window, viewport, area, [](const Uint8* row, int x) {
         Uint32 pixel = 0;
         std::memcpy(&pixel, row + x * BYTES, BYTES);
         return pixel;
     });
+}
+
+// Draws the area of the picture into the window, enlarged at the viewport.
+void enlargeArea(SDL_Surface* picture, SDL_Surface* window, const Viewport& viewport,
+                 const SDL_Rect& area) {
+    const bool sameFormat = sameLayout(picture->format, window->format);
+    assert((sameFormat || picture->format->BytesPerPixel == 2) &&
+           "a picture in another format than the window's is 16-bit");
+    const Uint32* table =
+        sameFormat ? nullptr : windowPixels.forFormats(picture->format, window->format);
+    SDL_LockSurface(picture);
+    SDL_LockSurface(window);
+    if (sameFormat && viewport.scale == 1) {
+        // The common window: a row is copied whole, not pixel by pixel.
+        const int bytes = picture->format->BytesPerPixel;
+        for (int y = area.y; y < area.y + area.h; y++)
+            std::memcpy(static_cast<Uint8*>(window->pixels) + (viewport.top + y) * window->pitch +
+                            (viewport.left + area.x) * bytes,
+                        static_cast<const Uint8*>(picture->pixels) + y * picture->pitch +
+                            area.x * bytes,
+                        static_cast<size_t>(area.w * bytes));
+    } else {
+        switch (window->format->BytesPerPixel) {
+        case 1:
+            enlargeInto<1>(picture, window, viewport, area, table);
+            break;
+        case 2:
+            enlargeInto<2>(picture, window, viewport, area, table);
+            break;
+        case 3:
+            enlargeInto<3>(picture, window, viewport, area, table);
+            break;
+        default:
+            enlargeInto<4>(picture, window, viewport, area, table);
+            break;
+        }
+    }
+    SDL_UnlockSurface(window);
+    SDL_UnlockSurface(picture);
 }
 
 // Only the bands around the picture, so that no window pixel is written twice.
@@ -180,6 +225,60 @@ void blackenAround(SDL_Surface* window, const Viewport& viewport, int pictureWid
     for (SDL_Rect& band : bands)
         if (band.w > 0 && band.h > 0)
             SDL_FillRect(window, &band, black);
+}
+
+// Changed bands fewer rows apart than this are joined: one update of a little more costs less
+// than two.
+constexpr int BAND_JOIN_ROWS = 4;
+// The parts of the picture the next present updates, kept to spare an allocation each frame.
+std::vector<SDL_Rect> changedAreas;
+
+size_t shownRowBytes(const SDL_Surface* picture) {
+    return static_cast<size_t>(picture->w * picture->format->BytesPerPixel);
+}
+
+void rememberShown(SDL_Surface* picture) {
+    const size_t rowBytes = shownRowBytes(picture);
+    shownPicture.resize(rowBytes * static_cast<size_t>(picture->h));
+    SDL_LockSurface(picture);
+    for (int y = 0; y < picture->h; y++)
+        std::memcpy(shownPicture.data() + y * rowBytes,
+                    static_cast<const Uint8*>(picture->pixels) + y * picture->pitch, rowBytes);
+    SDL_UnlockSurface(picture);
+}
+
+// Finds where the picture differs from what the window shows, as bands of rows each as wide as
+// the columns that changed in it, and takes the picture as shown.
+void takeChangedAreas(SDL_Surface* picture) {
+    const int bytes = picture->format->BytesPerPixel;
+    const size_t rowBytes = shownRowBytes(picture);
+    changedAreas.clear();
+    SDL_LockSurface(picture);
+    for (int y = 0; y < picture->h; y++) {
+        const Uint8* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        Uint8* shown = shownPicture.data() + y * rowBytes;
+        if (std::memcmp(row, shown, rowBytes) == 0)
+            continue;
+        size_t first = 0;
+        while (row[first] == shown[first])
+            first++;
+        size_t last = rowBytes - 1;
+        while (row[last] == shown[last])
+            last--;
+        std::memcpy(shown + first, row + first, last - first + 1);
+        const int left = int(first) / bytes;
+        const int right = int(last) / bytes + 1;
+        if (!changedAreas.empty() &&
+            y - (changedAreas.back().y + changedAreas.back().h) < BAND_JOIN_ROWS) {
+            SDL_Rect& band = changedAreas.back();
+            const int bandLeft = std::min<int>(band.x, left);
+            const int bandRight = std::max<int>(band.x + band.w, right);
+            band = {Sint16(bandLeft), band.y, Uint16(bandRight - bandLeft), Uint16(y + 1 - band.y)};
+        } else {
+            changedAreas.push_back({Sint16(left), Sint16(y), Uint16(right - left), 1});
+        }
+    }
+    SDL_UnlockSurface(picture);
 }
 } // namespace
 
@@ -214,40 +313,8 @@ void displayEnlarge(SDL_Surface* picture, SDL_Surface* window, const Viewport& v
     assert(scale >= 1 && viewport.left >= 0 && viewport.top >= 0 &&
            viewport.left + picture->w * scale <= window->w &&
            viewport.top + picture->h * scale <= window->h && "the picture lies inside the window");
-    const bool sameFormat = sameLayout(picture->format, window->format);
-    assert((sameFormat || picture->format->BytesPerPixel == 2) &&
-           "a picture in another format than the window's is 16-bit");
-    const Uint32* table =
-        sameFormat ? nullptr : windowPixels.forFormats(picture->format, window->format);
-
     blackenAround(window, viewport, picture->w * scale, picture->h * scale);
-    SDL_LockSurface(picture);
-    SDL_LockSurface(window);
-    if (sameFormat && scale == 1) {
-        // The common window: a row is copied whole, not pixel by pixel.
-        const size_t rowBytes = static_cast<size_t>(picture->w * picture->format->BytesPerPixel);
-        for (int y = 0; y < picture->h; y++)
-            std::memcpy(static_cast<Uint8*>(window->pixels) + (viewport.top + y) * window->pitch +
-                            viewport.left * window->format->BytesPerPixel,
-                        static_cast<const Uint8*>(picture->pixels) + y * picture->pitch, rowBytes);
-    } else {
-        switch (window->format->BytesPerPixel) {
-        case 1:
-            enlargeInto<1>(picture, window, viewport, table);
-            break;
-        case 2:
-            enlargeInto<2>(picture, window, viewport, table);
-            break;
-        case 3:
-            enlargeInto<3>(picture, window, viewport, table);
-            break;
-        default:
-            enlargeInto<4>(picture, window, viewport, table);
-            break;
-        }
-    }
-    SDL_UnlockSurface(window);
-    SDL_UnlockSurface(picture);
+    enlargeArea(picture, window, viewport, {0, 0, Uint16(picture->w), Uint16(picture->h)});
 }
 
 SDL_Surface* displayOpen(const DisplaySettings& settings) {
@@ -275,11 +342,27 @@ SDL_Surface* displayOpen(const DisplaySettings& settings) {
     return gameSurface;
 }
 
+// A new window gets the whole picture and its black surroundings; after that the window keeps
+// what it shows, and only the parts of the picture that changed are drawn and sent to the screen.
 void displayPresent() {
     if (!window)
         return;
-    displayEnlarge(gameSurface, window, viewport);
-    SDL_Flip(window);
+    if (shownPicture.empty()) {
+        displayEnlarge(gameSurface, window, viewport);
+        SDL_Flip(window);
+        rememberShown(gameSurface);
+        return;
+    }
+    takeChangedAreas(gameSurface);
+    if (changedAreas.empty())
+        return;
+    const int scale = viewport.scale;
+    for (SDL_Rect& area : changedAreas) {
+        enlargeArea(gameSurface, window, viewport, area);
+        area = {Sint16(viewport.left + area.x * scale), Sint16(viewport.top + area.y * scale),
+                Uint16(area.w * scale), Uint16(area.h * scale)};
+    }
+    SDL_UpdateRects(window, int(changedAreas.size()), changedAreas.data());
 }
 
 void displayToggleFullscreen() {

@@ -10,6 +10,7 @@
 
 namespace {
 TTF_Font* gameFont = nullptr;
+int gameFontGeneration = 0;
 constexpr const char* FONT_PATH = ASSETS_DIR "font/shlop.ttf";
 constexpr int FONT_SIZE = 20;
 constexpr int BMP_FILE_HEADER_BYTES = 14;
@@ -62,25 +63,32 @@ void drawPicture(SDL_Surface* picture, SDL_Surface* dst, int x, int y) {
         drawSprite(picture, dst, 0, 0, x, y, picture->w, picture->h);
 }
 
-void drawText(SDL_Surface* dst, const char* text, int x, int y, int red, int green, int blue) {
+SDL_Surface* renderText(const char* text, SDL_Color colour) {
     if (!gameFont || !text)
-        return;
-    SDL_Color colour = {Uint8(red), Uint8(green), Uint8(blue), 0};
-    SDL_Surface* rendered = TTF_RenderText_Blended(gameFont, text, colour);
-    if (!rendered)
-        return;
-    drawSprite(rendered, dst, 0, 0, x, y, rendered->w, rendered->h);
+        return nullptr;
+    return TTF_RenderText_Blended(gameFont, text, colour);
+}
+
+void drawText(SDL_Surface* dst, const char* text, int x, int y, int red, int green, int blue) {
+    SDL_Surface* rendered = renderText(text, {Uint8(red), Uint8(green), Uint8(blue), 0});
+    drawPicture(rendered, dst, x, y);
     SDL_FreeSurface(rendered);
+}
+
+int fontGeneration() {
+    return gameFontGeneration;
 }
 
 void fontInit() {
     TTF_Init();
     gameFont = TTF_OpenFont(FONT_PATH, FONT_SIZE);
+    gameFontGeneration++;
 }
 
 void fontQuit() {
     if (gameFont)
         TTF_CloseFont(gameFont);
     gameFont = nullptr;
+    gameFontGeneration++;
     TTF_Quit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/surfaceptr.h"
+
 #include <SDL/SDL.h>
 #include <string>
 
@@ -17,6 +19,13 @@ void drawPicture(SDL_Surface* picture, SDL_Surface* dst, int x, int y);
 
 // Draws one line of text in the game font with its top-left corner at (x, y).
 void drawText(SDL_Surface* dst, const char* text, int x, int y, int red, int green, int blue);
+
+// One line of text in the game font, for the caller to free; null without a font, for an empty
+// text or when the font cannot render it.
+SDL_Surface* renderText(const char* text, SDL_Color colour);
+
+// Counts the times the font was opened or closed: a text rendered under another count is stale.
+int fontGeneration();
 
 void fontInit();
 void fontQuit();

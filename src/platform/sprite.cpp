@@ -1,6 +1,6 @@
 #include "platform/sprite.h"
 
-#include "platform/draw.h"
+#include "platform/imagecache.h"
 
 Sprite::Sprite() = default;
 
@@ -9,10 +9,7 @@ Sprite::Sprite(std::string path, SpriteAlign alignment, int x, int y)
     setBitmap(path);
 }
 
-Sprite::~Sprite() {
-    if (bitmap)
-        SDL_FreeSurface(bitmap);
-}
+Sprite::~Sprite() = default;
 
 void Sprite::setXY(int newX, int newY) {
     x = newX;
@@ -29,12 +26,13 @@ void Sprite::setAlignment(SpriteAlign newAlignment) {
     alignment = newAlignment;
 }
 
-void Sprite::setBitmap(std::string path) {
-    if (bitmap) {
-        SDL_FreeSurface(bitmap);
-        bitmap = nullptr;
-    }
-    bitmap = load_image(path);
+// Many owners set the same bitmap every frame; only a change, or a picture that could not be
+// loaded, goes to the cache.
+void Sprite::setBitmap(const std::string& path) {
+    if (bitmap && path == bitmapPath)
+        return;
+    bitmap = imageCacheGet(path);
+    bitmapPath = path;
 }
 
 void Sprite::draw(SDL_Surface* surface) {
@@ -84,5 +82,5 @@ void Textsprite::setText(std::string newText) {
 
 void Textsprite::draw(SDL_Surface* surface) {
     if (visible)
-        drawText(surface, text.c_str(), x, y, 255, 217, 4);
+        drawn.draw(surface, text.c_str(), x, y, {255, 217, 4, 0});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/drawntext.h"
+
 #include <SDL/SDL.h>
 #include <string>
 
@@ -19,7 +21,7 @@ enum TextAlign : int {
     TEXT_ALIGN_FLOAT = 3,
 };
 
-// A drawable image: a bitmap loaded from a file, an anchor and a visibility flag.
+// A drawable image: a bitmap borrowed from the image cache, an anchor and a visibility flag.
 class Sprite {
   public:
     Sprite();
@@ -32,11 +34,12 @@ class Sprite {
     void show();
     void hide();
     void setAlignment(SpriteAlign alignment);
-    // Frees the held bitmap first, so a failed load leaves the sprite without one.
-    void setBitmap(std::string path);
+    // A failed load leaves the sprite without a bitmap.
+    void setBitmap(const std::string& path);
     void draw(SDL_Surface* surface);
 
-    SDL_Surface* bitmap = nullptr;
+    SDL_Surface* bitmap = nullptr; // borrowed from the image cache
+    std::string bitmapPath;        // where bitmap came from
     SpriteAlign alignment = SPRITE_ALIGN_TOP_LEFT;
     int x = 0;
     int y = 0;
@@ -57,6 +60,7 @@ class Textsprite {
     void draw(SDL_Surface* surface);
 
     std::string text;
+    DrawnText drawn;
     TextAlign alignment = TEXT_ALIGN_LEFT;
     int x = 0;
     int y = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/assetdir.h"
 #include "platform/draw.h"
+#include "platform/drawntext.h"
 #include "platform/sprite.h"
 
 #include <cassert>
@@ -12,9 +13,7 @@ constexpr int LINE_SIZE = 100;
 constexpr int MENU_ROWS = 3;
 constexpr int menuX = 90;
 constexpr int menuY[MENU_ROWS] = {80, 110, 140};
-constexpr int TEXT_RED = 100;
-constexpr int TEXT_GREEN = 160;
-constexpr int TEXT_BLUE = 230;
+constexpr SDL_Color TEXT_COLOUR = {100, 160, 230, 0};
 
 const char* popupTitle = "";
 char popupLine1[LINE_SIZE] = "";
@@ -56,9 +55,12 @@ void setLine(char* line, const char* text) {
     snprintf(line, LINE_SIZE, "%s", text);
 }
 
-void drawLine(SDL_Surface* screen, const char* text, TextPosition at) {
+// One for each of the five texts, in drawing order: each is rendered again only when it changes.
+DrawnText drawnLines[5];
+
+void drawLine(SDL_Surface* screen, DrawnText& drawn, const char* text, TextPosition at) {
     if (at.drawn)
-        drawText(screen, text, at.x, at.y, TEXT_RED, TEXT_GREEN, TEXT_BLUE);
+        drawn.draw(screen, text, at.x, at.y, TEXT_COLOUR);
 }
 } // namespace
 
@@ -124,11 +126,11 @@ void Popup::Show() {
         arrowSprite->setXY(menuX - 30, menuY[menuCursor] + 10);
         arrowSprite->draw(screen);
     }
-    drawLine(screen, popupLine1, layout.line1);
-    drawLine(screen, popupLine2, layout.line2);
-    drawLine(screen, popupLine3, layout.line3);
-    drawLine(screen, popupTitle, layout.title);
-    drawLine(screen, popupFooter, layout.footer);
+    drawLine(screen, drawnLines[0], popupLine1, layout.line1);
+    drawLine(screen, drawnLines[1], popupLine2, layout.line2);
+    drawLine(screen, drawnLines[2], popupLine3, layout.line3);
+    drawLine(screen, drawnLines[3], popupTitle, layout.title);
+    drawLine(screen, drawnLines[4], popupFooter, layout.footer);
 }
 
 ScreenState Popup::Update(GameKey key, int x, int y, bool held, bool clicked) {

@@ -1,7 +1,7 @@
 #include "stand/hud.h"
 
 #include "base/check.h"
-#include "platform/draw.h"
+#include "platform/drawntext.h"
 
 #include <cstdio>
 
@@ -18,9 +18,7 @@ int timerBlinkDuration = 0;
 int moneyBlinkLeft = 0;
 int timerBlinkLeft = 0;
 
-struct Colour {
-    int red, green, blue;
-};
+typedef SDL_Color Colour;
 
 struct HudText {
     const char* text;
@@ -33,16 +31,20 @@ struct HudText {
 };
 
 // Gold for the goal reached, red for the time running out: both read on their panels.
-constexpr Colour MONEY_FLASH = {255, 217, 4};
-constexpr Colour CLOCK_FLASH = {220, 24, 24};
+constexpr Colour MONEY_FLASH = {255, 217, 4, 0};
+constexpr Colour CLOCK_FLASH = {220, 24, 24, 0};
 
 // In drawing order.
 const HudText hudTexts[] = {
-    {moneyText, 68, 213, {240, 240, 240}, &moneyBlinkLeft, &moneyBlinkDuration, MONEY_FLASH},
-    {timeText, 142, 188, {62, 49, 40}, &timerBlinkLeft, &timerBlinkDuration, CLOCK_FLASH},
-    {timeEndText, 146, 215, {105, 97, 97}, nullptr, nullptr, {}},
-    {moneyGoalText, 255, 213, {240, 240, 240}, nullptr, nullptr, {}},
+    {moneyText, 68, 213, {240, 240, 240, 0}, &moneyBlinkLeft, &moneyBlinkDuration, MONEY_FLASH},
+    {timeText, 142, 188, {62, 49, 40, 0}, &timerBlinkLeft, &timerBlinkDuration, CLOCK_FLASH},
+    {timeEndText, 146, 215, {105, 97, 97, 0}, nullptr, nullptr, {}},
+    {moneyGoalText, 255, 213, {240, 240, 240, 0}, nullptr, nullptr, {}},
 };
+constexpr int HUD_TEXTS = sizeof hudTexts / sizeof hudTexts[0];
+
+// The texts change a few times a second at most: each is rendered again only then.
+DrawnText drawnTexts[HUD_TEXTS];
 
 void formatClock(char* text, int hour, int minute) {
     CHECK(hour >= 0 && hour <= 23);
@@ -114,10 +116,11 @@ void Hud::Update() {
 void Hud::Hide() {}
 
 void Hud::Show() {
-    for (const HudText& hudText : hudTexts) {
+    for (int i = 0; i < HUD_TEXTS; i++) {
+        const HudText& hudText = hudTexts[i];
         bool flashing = hudText.blinkLeft && isFlashing(*hudText.blinkLeft, *hudText.blinkDuration);
-        const Colour& colour = flashing ? hudText.flashColour : hudText.colour;
-        drawText(screen, hudText.text, hudText.x, hudText.y, colour.red, colour.green, colour.blue);
+        drawnTexts[i].draw(screen, hudText.text, hudText.x, hudText.y,
+                           flashing ? hudText.flashColour : hudText.colour);
     }
 }
 
@@ -127,4 +130,11 @@ int hudMoneyBlinkDuration() {
 
 int hudTimerBlinkDuration() {
     return timerBlinkDuration;
+}
+
+int hudTextRenders() {
+    int renders = 0;
+    for (const DrawnText& drawn : drawnTexts)
+        renders += drawn.renders();
+    return renders;
 }

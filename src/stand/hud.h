@@ -35,3 +35,5 @@ class Hud {
 // The values the blinks were last asked for; 0 after Reset.
 int hudMoneyBlinkDuration();
 int hudTimerBlinkDuration();
+// How many times the HUD has rendered a text's picture in this run.
+int hudTextRenders();
