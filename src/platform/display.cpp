@@ -30,6 +30,13 @@ bool desktopMeasured = false;
 int desktopWidth = 0;
 int desktopHeight = 0;
 
+// The headless driver has no desktop. The classic library says so with 0 by 0; the one built
+// on SDL 2 invents 1024 by 768, which would make --scale auto and fullscreen differ between them.
+bool headlessDriver() {
+    char name[32] = "";
+    return SDL_VideoDriverName(name, sizeof name) && std::strcmp(name, "dummy") == 0;
+}
+
 bool desktopKnown() {
     return desktopWidth >= SCREEN_WIDTH && desktopHeight >= SCREEN_HEIGHT;
 }
@@ -255,8 +262,9 @@ SDL_Surface* displayOpen(const DisplaySettings& settings) {
     // window's.
     if (!desktopMeasured) {
         const SDL_VideoInfo* info = SDL_GetVideoInfo();
-        desktopWidth = info ? info->current_w : 0;
-        desktopHeight = info ? info->current_h : 0;
+        bool real = info && !headlessDriver();
+        desktopWidth = real ? info->current_w : 0;
+        desktopHeight = real ? info->current_h : 0;
         desktopMeasured = true;
     }
     windowScale = settings.scale == DISPLAY_SCALE_AUTO
