@@ -55,7 +55,9 @@ void showSplash(bool fast) {
 // Returns 0 when the loop can run, else main's result.
 int startUp(const DisplaySettings& display, bool fast) {
     srand(wallclockNow());
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) < 0)
+    // Sound starts with the mixer: SDL 1.2 on SDL 2 refuses to start at all without a sound
+    // device, where the classic library lets the mixer find there is none.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
         return -1;
     atexit(SDL_Quit);
     windowiconSet();
@@ -70,7 +72,7 @@ int startUp(const DisplaySettings& display, bool fast) {
     SDL_ShowCursor(desktopSized ? 1 : 0);
     showSplash(fast);
 
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) < 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024) < 0) {
         fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
         exit(1);
     }
