@@ -73,7 +73,9 @@ Uint32 unlessFast(Uint32 milliseconds) {
 // Returns 0 when the splash can show, else main's result.
 int openScreen(const DisplaySettings& display) {
     srand(wallclockNow());
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) < 0)
+    // Sound starts with the mixer: SDL 1.2 on SDL 2 refuses to start at all without a sound
+    // device, where the classic library lets the mixer find there is none.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
         return -1;
     atexit(SDL_Quit);
     windowiconSet();
@@ -91,7 +93,7 @@ int openScreen(const DisplaySettings& display) {
 
 // Returns 0 when the loop can run, else main's result.
 int loadGame() {
-    if (!soundplayerOpenDevice()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || !soundplayerOpenDevice()) {
         fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
         exit(1);
     }

@@ -3,6 +3,8 @@
 
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>

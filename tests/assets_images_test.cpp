@@ -3,12 +3,14 @@
 #include "testsupport.h"
 
 #include <SDL/SDL_image.h>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>

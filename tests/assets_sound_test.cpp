@@ -13,6 +13,7 @@
 #include "voicerecord.h"
 
 #include <SDL/SDL_mixer.h>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>

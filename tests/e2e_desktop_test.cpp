@@ -263,6 +263,54 @@ INSTANTIATE_TEST_SUITE_P(
                    "2 key f11\n2 keyup f11\n3 key f11\n4 key alt+enter\n5 key f11\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SwitchClickCase {
+    const char* name;
+    int scale;
+    std::string frame; // frame 1's events; AT stands for the cone machine's place in the window
+};
+
+void PrintTo(const SwitchClickCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DesktopSwitchClick : public DesktopEndToEnd,
+                           public ::testing::WithParamInterface<SwitchClickCase> {
+  protected:
+    // The first level's cone machine, in game pixels.
+    static constexpr int MACHINE_X = 44, MACHINE_Y = 136;
+
+    E2eResult play(std::string frame) {
+        const int scale = GetParam().scale;
+        frame.replace(frame.find("AT"), 2,
+                      std::to_string(MACHINE_X * scale) + " " + std::to_string(MACHINE_Y * scale));
+        return game.runScript("0 key lctrl\n" + frame, {"--clock", "1700000000", "--frames", "4",
+                                                        "--scale", std::to_string(scale)});
+    }
+};
+
+// A click in the frame of a switch between window and fullscreen, before it, after it or
+// astride it, reaches the game as if there were no switch: the cone machine opens its selector.
+TEST_P(DesktopSwitchClick, ReachesTheGameAsWithoutTheSwitch) {
+    E2eResult plain = play("1 motion AT\n1 press\n1 release\n");
+    E2eResult switched = play(GetParam().frame);
+    ASSERT_EQ(plain.exitStatus, 0) << plain.err;
+    ASSERT_EQ(switched.exitStatus, 0) << switched.err;
+    ASSERT_NE(plain.out.find("populating Selector options..."), std::string::npos)
+        << "the click missed the machine";
+    EXPECT_EQ(switched.out, plain.out) << "the trace differs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, DesktopSwitchClick,
+    ::testing::Values(
+        SwitchClickCase{"AfterF11", 1, "1 key f11\n1 motion AT\n1 press\n1 release\n"},
+        SwitchClickCase{"AfterAltEnter", 1, "1 key alt+enter\n1 motion AT\n1 press\n1 release\n"},
+        SwitchClickCase{"BeforeF11", 2, "1 motion AT\n1 press\n1 release\n1 key f11\n"},
+        SwitchClickCase{"AstrideAltEnter", 2, "1 motion AT\n1 press\n1 key alt+enter\n1 release\n"},
+        SwitchClickCase{"BetweenASwitchAndItsReturn", 3,
+                        "1 key f11\n1 motion AT\n1 press\n1 release\n1 key alt+enter\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Started from a folder without assets/, the game finds the build's, beside the program, and
 // still writes the tester's screenshots into the folder it was started in.
 TEST_F(DesktopEndToEnd, StartedFromAnotherFolderFindsItsAssets) {

@@ -3,6 +3,7 @@
 #include "e2erun.h"
 #include "rules/leveldata.h"
 #include "scenefixture.h"
+#include "testassets.h"
 #include "testsupport.h"
 
 #include <cstdlib>
@@ -85,14 +86,14 @@ TEST_F(GameEndToEnd, PauseRestartExitToTheIntroAndQuitThroughTheCredits) {
                                 "--screenshot", "19:" + intro, "--screenshot", "22:" + credits}));
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(bmpPixel(paused, 5, 5), testcolour::POPUP);
-    EXPECT_EQ(bmpPixel(paused, 60, 90), testcolour::ARROW) << "on Return to Game";
-    EXPECT_EQ(bmpPixel(restartRow, 60, 120), testcolour::ARROW) << "on Restart Level";
-    EXPECT_EQ(bmpPixel(restarted, 5, 5), testcolour::WORLD);
-    EXPECT_EQ(bmpPixel(exitRow, 60, 150), testcolour::ARROW) << "on Exit Game";
-    EXPECT_EQ(bmpPixel(intro, 5, 5), testcolour::INTRO);
-    EXPECT_EQ(bmpPixel(intro, 30, 115), testcolour::PLAY_BUTTON);
-    EXPECT_EQ(bmpPixel(credits, 160, 120), testcolour::CREDITS);
+    EXPECT_EQ(bmpPixel(paused, 5, 5), inScreenshot(testcolour::POPUP));
+    EXPECT_EQ(bmpPixel(paused, 60, 90), inScreenshot(testcolour::ARROW)) << "on Return to Game";
+    EXPECT_EQ(bmpPixel(restartRow, 60, 120), inScreenshot(testcolour::ARROW)) << "on Restart Level";
+    EXPECT_EQ(bmpPixel(restarted, 5, 5), inScreenshot(testcolour::WORLD));
+    EXPECT_EQ(bmpPixel(exitRow, 60, 150), inScreenshot(testcolour::ARROW)) << "on Exit Game";
+    EXPECT_EQ(bmpPixel(intro, 5, 5), inScreenshot(testcolour::INTRO));
+    EXPECT_EQ(bmpPixel(intro, 30, 115), inScreenshot(testcolour::PLAY_BUTTON));
+    EXPECT_EQ(bmpPixel(credits, 160, 120), inScreenshot(testcolour::CREDITS));
     EXPECT_EQ(countOf(result.out, CREATE_LEVEL), 2) << "the game and its restart";
 }
 
@@ -112,9 +113,9 @@ TEST_F(GameEndToEnd, IdlingThroughLevelZeroFailsItAndTheRetryStartsItAgain) {
                          std::to_string(failedAt + 1) + ":" + failed, "--screenshot",
                          std::to_string(retryAt + 1) + ":" + retried}));
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(bmpPixel(closing, 5, 5), testcolour::WORLD);
-    EXPECT_EQ(bmpPixel(failed, 5, 5), testcolour::POPUP);
-    EXPECT_EQ(bmpPixel(retried, 5, 5), testcolour::WORLD);
+    EXPECT_EQ(bmpPixel(closing, 5, 5), inScreenshot(testcolour::WORLD));
+    EXPECT_EQ(bmpPixel(failed, 5, 5), inScreenshot(testcolour::POPUP));
+    EXPECT_EQ(bmpPixel(retried, 5, 5), inScreenshot(testcolour::WORLD));
     EXPECT_EQ(countOf(result.out, "game over !!!!"), 1);
     EXPECT_EQ(countOf(result.out, CREATE_LEVEL), 2);
     EXPECT_NE(result.err.find("music_failed.mp3"), std::string::npos)
@@ -137,8 +138,8 @@ TEST_F(GameEndToEnd, WinningLevelZeroShowsTheLevelCompletePopupAndGoesOn) {
                                         std::to_string(goOnAt + 1) + ":" + next}));
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(countOf(result.out, "level complete !!!!"), 1) << "the binary replays the same play";
-    EXPECT_EQ(bmpPixel(complete, 5, 5), testcolour::POPUP);
-    EXPECT_EQ(bmpPixel(next, 5, 5), testcolour::WORLD);
+    EXPECT_EQ(bmpPixel(complete, 5, 5), inScreenshot(testcolour::POPUP));
+    EXPECT_EQ(bmpPixel(next, 5, 5), inScreenshot(testcolour::WORLD));
     EXPECT_EQ(countOf(result.out, CREATE_LEVEL), 2);
 }
 
@@ -161,8 +162,8 @@ TEST_F(GameEndToEnd, WinningTheLastLevelCompletesTheGameAndReturnsToTheIntro) {
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_NE(result.out.find("machineMask = 255"), std::string::npos);
     EXPECT_EQ(countOf(result.out, "level complete !!!!"), 1);
-    EXPECT_EQ(bmpPixel(complete, 5, 5), testcolour::POPUP);
-    EXPECT_EQ(bmpPixel(intro, 5, 5), testcolour::INTRO);
+    EXPECT_EQ(bmpPixel(complete, 5, 5), inScreenshot(testcolour::POPUP));
+    EXPECT_EQ(bmpPixel(intro, 5, 5), inScreenshot(testcolour::INTRO));
 }
 
 TEST_F(GameEndToEnd, AStartLevelFileNamingTheLastLevelStartsItInTheLastWorld) {

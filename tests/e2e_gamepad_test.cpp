@@ -1,6 +1,7 @@
 #include "autoplayer.h"
 #include "e2erun.h"
 #include "scenefixture.h"
+#include "testassets.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,10 @@ class GamepadEndToEnd : public SceneTest {
         return args;
     }
     bool introShowsPlay(const std::string& path) {
-        return bmpPixel(path, 30, 115) == testcolour::PLAY_BUTTON;
+        return bmpPixel(path, 30, 115) == inScreenshot(testcolour::PLAY_BUTTON);
     }
     bool introShowsQuit(const std::string& path) {
-        return bmpPixel(path, 30, 143) == testcolour::QUIT_BUTTON;
+        return bmpPixel(path, 30, 143) == inScreenshot(testcolour::QUIT_BUTTON);
     }
 };
 
@@ -72,11 +73,12 @@ TEST_F(GamepadEndToEnd, APadAloneWinsLevelZeroAndEndsThroughTheCredits) {
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(countOf(result.out, "level complete !!!!"), 1) << "the pad won the same play";
     EXPECT_EQ(countOf(result.out, CREATE_LEVEL), 2) << "level 0, then level 1";
-    EXPECT_EQ(bmpPixel(complete, 5, 5), testcolour::POPUP);
-    EXPECT_EQ(bmpPixel(paused, 60, 90), testcolour::ARROW) << "paused, on Return to Game";
-    EXPECT_EQ(bmpPixel(exitRow, 60, 150), testcolour::ARROW) << "on Exit Game";
-    EXPECT_EQ(bmpPixel(intro, 5, 5), testcolour::INTRO);
-    EXPECT_EQ(bmpPixel(credits, 160, 120), testcolour::CREDITS);
+    EXPECT_EQ(bmpPixel(complete, 5, 5), inScreenshot(testcolour::POPUP));
+    EXPECT_EQ(bmpPixel(paused, 60, 90), inScreenshot(testcolour::ARROW))
+        << "paused, on Return to Game";
+    EXPECT_EQ(bmpPixel(exitRow, 60, 150), inScreenshot(testcolour::ARROW)) << "on Exit Game";
+    EXPECT_EQ(bmpPixel(intro, 5, 5), inScreenshot(testcolour::INTRO));
+    EXPECT_EQ(bmpPixel(credits, 160, 120), inScreenshot(testcolour::CREDITS));
 }
 
 // A worn stick rests off centre and wobbles: nothing but a push past half its range moves the
@@ -113,7 +115,8 @@ TEST_F(GamepadEndToEnd, APadPressAndAKeyInOneFrameGiveTheLaterOne) {
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_TRUE(introShowsQuit(padLast)) << "the pad's down came after the key's up";
     EXPECT_TRUE(introShowsPlay(keyLast)) << "the key's up came after the pad's action";
-    EXPECT_EQ(bmpPixel(keyLast, 5, 5), testcolour::INTRO) << "no credits: the action lost";
+    EXPECT_EQ(bmpPixel(keyLast, 5, 5), inScreenshot(testcolour::INTRO))
+        << "no credits: the action lost";
 }
 
 } // namespace

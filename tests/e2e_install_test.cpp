@@ -94,7 +94,7 @@ TEST_F(InstalledGame, RunsFromAnyFolderWithItsInstalledAssets) {
     std::string intro = makeTempDir() + "/intro.bmp";
     E2eResult result = game.run({"--fast", "--frames", "3", "--screenshot", "1:" + intro});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(bmpPixel(intro, 300, 10), testcolour::CREDITS);
+    EXPECT_EQ(bmpPixel(intro, 300, 10), inScreenshot(testcolour::CREDITS));
 }
 
 } // namespace

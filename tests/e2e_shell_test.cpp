@@ -28,9 +28,9 @@ TEST_F(ShellEndToEnd, DownAndActionShowTheCreditsAndAFurtherActionEndsTheGame) {
                                        "--screenshot", "5:" + late});
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(bmpPixel(intro, PLAY_X, PLAY_Y), testcolour::PLAY_BUTTON);
-    EXPECT_EQ(bmpPixel(intro, QUIT_X, QUIT_Y), testcolour::INTRO);
-    EXPECT_EQ(bmpPixel(credits, 160, 120), testcolour::CREDITS);
+    EXPECT_EQ(bmpPixel(intro, PLAY_X, PLAY_Y), inScreenshot(testcolour::PLAY_BUTTON));
+    EXPECT_EQ(bmpPixel(intro, QUIT_X, QUIT_Y), inScreenshot(testcolour::INTRO));
+    EXPECT_EQ(bmpPixel(credits, 160, 120), inScreenshot(testcolour::CREDITS));
     EXPECT_FALSE(std::filesystem::exists(late)) << "the game ran on after the credits";
 }
 
@@ -41,7 +41,7 @@ TEST_F(ShellEndToEnd, ClosingTheWindowInTheIntroShowsTheCreditsUntilConfirmed) {
                                       "5 key lctrl\n",
                                       {"--screenshot", "4:" + credits});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(bmpPixel(credits, 160, 120), testcolour::CREDITS);
+    EXPECT_EQ(bmpPixel(credits, 160, 120), inScreenshot(testcolour::CREDITS));
 }
 
 TEST_F(ShellEndToEnd, AClickOnTheQuitBoxShowsTheCreditsAndAClickThereEndsTheGame) {
@@ -54,9 +54,9 @@ TEST_F(ShellEndToEnd, AClickOnTheQuitBoxShowsTheCreditsAndAClickThereEndsTheGame
                        "6 release\n",
                        {"--screenshot", "2:" + held, "--screenshot", "4:" + credits});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(bmpPixel(held, QUIT_X, QUIT_Y), testcolour::QUIT_BUTTON)
+    EXPECT_EQ(bmpPixel(held, QUIT_X, QUIT_Y), inScreenshot(testcolour::QUIT_BUTTON))
         << "a held press highlights the button under the pointer";
-    EXPECT_EQ(bmpPixel(credits, 160, 120), testcolour::CREDITS);
+    EXPECT_EQ(bmpPixel(credits, 160, 120), inScreenshot(testcolour::CREDITS));
 }
 
 TEST_F(ShellEndToEnd, VolumeKeysNeverMoveTheMenu) {
@@ -69,11 +69,11 @@ TEST_F(ShellEndToEnd, VolumeKeysNeverMoveTheMenu) {
         "4 key tab\n",
         {"--frames", "6", "--screenshot", "3:" + afterVolume, "--screenshot", "4:" + afterDown});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(bmpPixel(afterVolume, PLAY_X, PLAY_Y), testcolour::PLAY_BUTTON);
-    EXPECT_EQ(bmpPixel(afterVolume, QUIT_X, QUIT_Y), testcolour::INTRO);
+    EXPECT_EQ(bmpPixel(afterVolume, PLAY_X, PLAY_Y), inScreenshot(testcolour::PLAY_BUTTON));
+    EXPECT_EQ(bmpPixel(afterVolume, QUIT_X, QUIT_Y), inScreenshot(testcolour::INTRO));
     // A volume key after a direction in the same frame leaves the direction standing.
-    EXPECT_EQ(bmpPixel(afterDown, PLAY_X, PLAY_Y), testcolour::INTRO);
-    EXPECT_EQ(bmpPixel(afterDown, QUIT_X, QUIT_Y), testcolour::QUIT_BUTTON);
+    EXPECT_EQ(bmpPixel(afterDown, PLAY_X, PLAY_Y), inScreenshot(testcolour::INTRO));
+    EXPECT_EQ(bmpPixel(afterDown, QUIT_X, QUIT_Y), inScreenshot(testcolour::QUIT_BUTTON));
 }
 
 TEST_F(ShellEndToEnd, HandheldDirectionCodesMoveTheMenuAndTheLastKeyOfAFrameWins) {
@@ -86,9 +86,9 @@ TEST_F(ShellEndToEnd, HandheldDirectionCodesMoveTheMenuAndTheLastKeyOfAFrameWins
                                       {"--frames", "4", "--screenshot", "1:" + down, "--screenshot",
                                        "2:" + up, "--screenshot", "3:" + both});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(bmpPixel(down, QUIT_X, QUIT_Y), testcolour::QUIT_BUTTON);
-    EXPECT_EQ(bmpPixel(up, PLAY_X, PLAY_Y), testcolour::PLAY_BUTTON);
-    EXPECT_EQ(bmpPixel(both, PLAY_X, PLAY_Y), testcolour::PLAY_BUTTON);
+    EXPECT_EQ(bmpPixel(down, QUIT_X, QUIT_Y), inScreenshot(testcolour::QUIT_BUTTON));
+    EXPECT_EQ(bmpPixel(up, PLAY_X, PLAY_Y), inScreenshot(testcolour::PLAY_BUTTON));
+    EXPECT_EQ(bmpPixel(both, PLAY_X, PLAY_Y), inScreenshot(testcolour::PLAY_BUTTON));
 }
 
 TEST_F(ShellEndToEnd, PlayStartsTheGameScreenOverTheWorldBackground) {
@@ -96,7 +96,7 @@ TEST_F(ShellEndToEnd, PlayStartsTheGameScreenOverTheWorldBackground) {
     E2eResult result =
         game.runScript("1 key lctrl\n", {"--frames", "3", "--screenshot", "2:" + playing});
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(bmpPixel(playing, 160, 230), testcolour::WORLD);
+    EXPECT_EQ(bmpPixel(playing, 160, 230), inScreenshot(testcolour::WORLD));
 }
 
 TEST_F(ShellEndToEnd, FrameLimitEndsTheGameWithoutInput) {
@@ -164,11 +164,13 @@ TEST_F(ShellEndToEnd, WithoutTheFontThePauseMenuShowsNoTextAndTheGameGoesOn) {
         EXPECT_EQ(result.exitStatus, 0) << result.err;
         SDL_Surface* picture = SDL_LoadBMP(paused.c_str());
         EXPECT_NE(picture, nullptr) << paused;
+        const Rgb popup = inScreenshot(testcolour::POPUP);
+        const Rgb arrow = inScreenshot(testcolour::ARROW);
         int letters = 0;
         for (int y = 0; picture && y < picture->h; y++)
             for (int x = 0; x < picture->w; x++) {
                 Rgb colour = pixelAt(picture, x, y);
-                letters += colour == testcolour::POPUP || colour == testcolour::ARROW ? 0 : 1;
+                letters += colour == popup || colour == arrow ? 0 : 1;
             }
         SDL_FreeSurface(picture);
         return letters;

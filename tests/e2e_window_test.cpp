@@ -21,9 +21,12 @@ std::string windowProperties(const std::string& display) {
             >/dev/null 2>&1) &
         game=$!
         for _ in $(seq 100); do
-            xprop -name Nightcone WM_CLASS WM_HINTS >"$dir/properties" 2>&1 && break
+            xprop -name Nightcone WM_CLASS WM_HINTS _NET_WM_ICON >"$dir/all" 2>&1 && break
             sleep 0.1
         done
+        # Without the icon's picture, which xprop draws line by line after a tab.
+        tab=$(printf '\t')
+        grep -v "^$tab[^$tab]" "$dir/all" >"$dir/properties"
         # Gone before its X server goes: a game cut off from X would end in Xlib's exit.
         kill -KILL $game 2>/dev/null
         wait
@@ -52,9 +55,13 @@ TEST(DesktopWindow, CarriesTheIconAndTheMenuEntrysClass) {
                               entryClass.str(1) + "\""),
               std::string::npos)
         << properties;
-    // SDL 1.2 hands the icon to the window manager as a picture and its see-through mask.
-    EXPECT_NE(properties.find("bitmap id # to use for icon:"), std::string::npos) << properties;
-    EXPECT_NE(properties.find("bitmap id # of mask for icon:"), std::string::npos) << properties;
+    // The classic SDL 1.2 hands the icon to the window manager as a bitmap and its see-through
+    // mask; SDL 1.2 on SDL 2 as a picture of its own size with its alpha. Desktops show either.
+    bool bitmapAndMask = properties.find("bitmap id # to use for icon:") != std::string::npos &&
+                         properties.find("bitmap id # of mask for icon:") != std::string::npos;
+    bool picture =
+        properties.find("_NET_WM_ICON(CARDINAL) = \tIcon (64 x 64):") != std::string::npos;
+    EXPECT_TRUE(bitmapAndMask || picture) << properties;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "testassets.h"
 #include "testsupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -2,6 +2,8 @@
 #include "rules/product.h"
 #include "testsupport.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>

@@ -10,8 +10,10 @@
 #include "stand/trashcan.h"
 #include "testsupport.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 namespace {
 

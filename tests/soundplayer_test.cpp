@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <SDL/SDL_mixer.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>

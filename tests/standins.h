@@ -16,7 +16,8 @@ struct Rgb {
 // Lets test failures show a colour as (r, g, b).
 void PrintTo(const Rgb& colour, std::ostream* out);
 
-// Every component fits a 5-6-5 pixel exactly, so a screenshot file shows it unchanged.
+// Every component fits a 5-6-5 pixel exactly, so the classic SDL 1.2 writes it unchanged into a
+// screenshot file; compare screenshots through inScreenshot, which knows the library's widening.
 namespace testcolour {
 constexpr Rgb BLACK{0, 0, 0};
 constexpr Rgb INTRO{16, 16, 80};

@@ -1,5 +1,6 @@
 #include "testassets.h"
 
+#include "platform/display.h"
 #include "platform/draw.h"
 #include "testsupport.h"
 
@@ -46,6 +47,18 @@ Rgb onScreen(Rgb colour) {
     SDL_GetRGB(SDL_MapRGB(format, Uint8(colour.r), Uint8(colour.g), Uint8(colour.b)), format, &r,
                &g, &b);
     return {r, g, b};
+}
+
+Rgb inScreenshot(Rgb colour) {
+    SDL_PixelFormat* format = displayPictureFormat();
+    SDL_Surface* pixel = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, format->BitsPerPixel,
+                                              format->Rmask, format->Gmask, format->Bmask, 0);
+    SDL_FillRect(pixel, nullptr,
+                 SDL_MapRGB(format, Uint8(colour.r), Uint8(colour.g), Uint8(colour.b)));
+    static const std::string path = makeTempDir() + "/pixel.bmp";
+    SDL_SaveBMP(pixel, path.c_str());
+    SDL_FreeSurface(pixel);
+    return bmpPixel(path, 0, 0);
 }
 
 Rgb bmpPixel(const std::string& path, int x, int y) {

@@ -33,6 +33,13 @@ int desktopHeight = 0;
 // window shows something else, as a new window does, so the next present draws everything.
 std::vector<Uint8> shownPicture;
 
+// The headless driver has no desktop. The classic library says so with 0 by 0; the one built
+// on SDL 2 invents 1024 by 768, which would make --scale auto and fullscreen differ between them.
+bool headlessDriver() {
+    char name[32] = "";
+    return SDL_VideoDriverName(name, sizeof name) && std::strcmp(name, "dummy") == 0;
+}
+
 bool desktopKnown() {
     return desktopWidth >= SCREEN_WIDTH && desktopHeight >= SCREEN_HEIGHT;
 }
@@ -230,6 +237,14 @@ void blackenAround(SDL_Surface* window, const Viewport& viewport, int pictureWid
 // Changed bands fewer rows apart than this are joined: one update of a little more costs less
 // than two.
 constexpr int BAND_JOIN_ROWS = 4;
+// A page in the browser copies the picture's canvas whole, which costs less there than finding
+// what changed, and the picture's memory is not kept up to date for reading.
+#ifdef __EMSCRIPTEN__
+constexpr bool WINDOW_KEEPS_PICTURE = false;
+#else
+constexpr bool WINDOW_KEEPS_PICTURE = true;
+#endif
+
 // The parts of the picture the next present updates, kept to spare an allocation each frame.
 std::vector<SDL_Rect> changedAreas;
 
@@ -322,8 +337,9 @@ SDL_Surface* displayOpen(const DisplaySettings& settings) {
     // window's.
     if (!desktopMeasured) {
         const SDL_VideoInfo* info = SDL_GetVideoInfo();
-        desktopWidth = info ? info->current_w : 0;
-        desktopHeight = info ? info->current_h : 0;
+        bool real = info && !headlessDriver();
+        desktopWidth = real ? info->current_w : 0;
+        desktopHeight = real ? info->current_h : 0;
         desktopMeasured = true;
     }
     windowScale = settings.scale == DISPLAY_SCALE_AUTO
@@ -347,10 +363,11 @@ SDL_Surface* displayOpen(const DisplaySettings& settings) {
 void displayPresent() {
     if (!window)
         return;
-    if (shownPicture.empty()) {
+    if (shownPicture.empty() || !WINDOW_KEEPS_PICTURE) {
         displayEnlarge(gameSurface, window, viewport);
         SDL_Flip(window);
-        rememberShown(gameSurface);
+        if (WINDOW_KEEPS_PICTURE)
+            rememberShown(gameSurface);
         return;
     }
     takeChangedAreas(gameSurface);
