@@ -2,6 +2,7 @@
 #include "rules/product.h"
 #include "testsupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
