@@ -35,7 +35,11 @@ creatures of the night. Bake the cones, fill the scoops, add the toppings
 and serve exactly what each customer ordered before their patience runs
 out; earn the shift's goal to survive the night. Twenty shifts make the
 campaign. It plays with the keyboard, the mouse or a gamepad.")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Nightcone team <nightcone@example.org>")
+# Whoever publishes the package puts their own name and address here:
+# -DNIGHTCONE_MAINTAINER="Name <address>".
+set(NIGHTCONE_MAINTAINER "Nightcone developers <nightcone@example.org>"
+    CACHE STRING "The Debian package's maintainer: the name and mail address of its publisher")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${NIGHTCONE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the game links, with the versions the build machine's symbols need.
