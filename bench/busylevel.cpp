@@ -2,6 +2,7 @@
 
 #include "base/check.h"
 #include "benchsupport.h"
+#include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/soundplayer.h"
 #include "scene/actiondispatch.h"
@@ -97,4 +98,20 @@ void setUpBusyLevel() {
         productOf({INGREDIENT_DOUBLE_CONE_1, INGREDIENT_SCOOP_1, INGREDIENT_SCOOP_2}));
     actAt(CONE_1_PLACE);
     CHECK(scene().selectorActive && scene().pPlayer->product);
+}
+
+void playLevelFrames(benchmark::State& state, void (*setUp)(), bool present) {
+    int framesLeft = 0;
+    for (auto _ : state) {
+        if (framesLeft-- == 0) {
+            state.PauseTiming();
+            setUp();
+            framesLeft = BUSY_LEVEL_FRAMES - 1;
+            state.ResumeTiming();
+        }
+        benchEngine().Update(GAME_KEY_NONE, -1, -1);
+        benchEngine().Show();
+        if (present)
+            displayPresent();
+    }
 }

@@ -41,18 +41,7 @@ void WholeFrame(benchmark::State& state, DisplaySettings settings) {
     benchEngine();
     if (!windowFor(state, settings))
         return;
-    int framesLeft = 0;
-    for (auto _ : state) {
-        if (framesLeft-- == 0) {
-            state.PauseTiming();
-            setUpBusyLevel();
-            framesLeft = BUSY_LEVEL_FRAMES - 1;
-            state.ResumeTiming();
-        }
-        benchEngine().Update(GAME_KEY_NONE, -1, -1);
-        benchEngine().Show();
-        displayPresent();
-    }
+    playLevelFrames(state, setUpBusyLevel, true);
 }
 
 void WindowFloor(benchmark::State& state, DisplaySettings settings) {

@@ -9,17 +9,7 @@
 namespace {
 
 void SceneFrame(benchmark::State& state, void (*setUp)()) {
-    int framesLeft = 0;
-    for (auto _ : state) {
-        if (framesLeft-- == 0) {
-            state.PauseTiming();
-            setUp();
-            framesLeft = BUSY_LEVEL_FRAMES - 1;
-            state.ResumeTiming();
-        }
-        benchEngine().Update(GAME_KEY_NONE, -1, -1);
-        benchEngine().Show();
-    }
+    playLevelFrames(state, setUp, false);
 }
 BENCHMARK_CAPTURE(SceneFrame, BusyLevel, setUpBusyLevel);
 BENCHMARK_CAPTURE(SceneFrame, EmptyLevel, setUpEmptyLevel);
