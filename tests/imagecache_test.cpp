@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -52,6 +53,24 @@ TEST_F(ImageCache, SpritesShareAPictureAndNoneFreesIt) {
     readPixel(screen, 17, 15, &r, &g, &b);
     EXPECT_EQ(r, 255);
     EXPECT_EQ(imageCacheGet(red), second.bitmap);
+}
+
+// The game's paths are relative: the same path in another folder is another picture, as when
+// a test moves between the game's assets and its stand-ins.
+TEST_F(ImageCache, TheSamePathInAnotherFolderIsAnotherPicture) {
+    std::string otherDir = makeTempDir();
+    writeSolidBmp(otherDir + "/red.bmp", 3, 2, 0, 0, 255);
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    SDL_Surface* here = imageCacheGet("./red.bmp");
+    std::filesystem::current_path(otherDir);
+    SDL_Surface* there = imageCacheGet("./red.bmp");
+    std::filesystem::current_path(previous);
+    ASSERT_NE(here, nullptr);
+    ASSERT_NE(there, nullptr);
+    EXPECT_NE(here, there);
+    EXPECT_EQ(here->w, 8);
+    EXPECT_EQ(there->w, 3);
 }
 
 } // namespace
