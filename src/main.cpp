@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -114,11 +115,18 @@ int loadGame() {
 }
 
 // The shell takes every event; the window is main's to switch.
+// The frame's events are all taken from the library before any is handled: a switch to
+// fullscreen and back may empty the library's queue (newer sdl12-compat does), and a click that
+// came after F11 in the same frame must still reach the game.
 void pollEvents(Shell& shell) {
+    static std::vector<SDL_Event> frameEvents;
+    frameEvents.clear();
     shell.StartFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event))
-        if (shell.HandleEvent(event, displayViewport()) == INPUT_REQUEST_TOGGLE_FULLSCREEN)
+        frameEvents.push_back(event);
+    for (const SDL_Event& taken : frameEvents)
+        if (shell.HandleEvent(taken, displayViewport()) == INPUT_REQUEST_TOGGLE_FULLSCREEN)
             displayToggleFullscreen();
 }
 
