@@ -80,24 +80,27 @@ after(async () => {
 const DESKTOP = { viewport: { width: 1024, height: 768 } };
 
 // A fresh page with every console line and page error recorded. The page comes from the test's
-// server unless another address is given; a script given runs in the page before any of its own,
-// and routes given answer for the server.
+// server unless another address is given, with the query given; a script given runs in the page
+// before any of its own, and routes given answer for the server.
 async function openPage({
-  context: contextOptions = DESKTOP, initScript, url = server.url, routes = {},
+  context: contextOptions = DESKTOP, initScript, url = server.url, query = '', routes = {},
 } = {}) {
   const context = await browser.newContext(contextOptions);
   if (initScript) await context.addInitScript(initScript);
   for (const [pattern, answer] of Object.entries(routes)) await context.route(pattern, answer);
   const page = await context.newPage();
   const lines = [];
+  const traces = [];
   const errors = [];
   page.on('console', (message) => {
     lines.push(message.text());
+    if (message.type() === 'log') traces.push(message.text());
     if (message.type() === 'error') errors.push(message.text());
   });
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${url}/index.html`);
-  return { page, lines, errors };
+  await page.goto(`${url}/index.html${query}`);
+  // Every console line, the game's trace lines (its standard output) alone, and the errors.
+  return { page, lines, traces, errors };
 }
 
 // The same, ready for its "click to play".
@@ -820,4 +823,210 @@ test('in WebKit the page loads, starts, plays by key and click, pauses and reloa
   await webkit.click('#start');
   await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro-offline');
   assert.deepEqual(await webkit.script('return testErrors;'), []);
+});
+
+// The tune the game plays, by its file's name, once it sounds; null while none does.
+const PLAYING_TUNE = `(() => {
+  const audio = window.SDL?.music?.audio;
+  if (!audio?.webAudioNode || SDL.audioContext?.state !== 'running') return null;
+  return audio.resource.source.split('/').pop();
+})()`;
+
+async function waitForTune(page, tune, timeout) {
+  await page.waitForFunction((wanted) => eval(wanted.script) === wanted.tune,
+                             { script: PLAYING_TUNE, tune }, { timeout, polling: 50 });
+}
+
+// A weak 4G cell, through Chromium's own network emulation.
+const WEAK_CELL = {
+  offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
+};
+const START_WITHIN_MILLISECONDS = 4000;
+const BYTES_BEFORE_START = 600 * 1024;
+const TUNE_AFTER_PLAY_MILLISECONDS = 5000;
+
+// Tells the test, through its binding testStartOffered, the moment the start is offered.
+function reportStartOffered() {
+  document.addEventListener('DOMContentLoaded', () => {
+    const start = document.getElementById('start');
+    const observer = new MutationObserver(() => {
+      if (start.disabled || start.hidden) return;
+      observer.disconnect();
+      window.testStartOffered();
+    });
+    observer.observe(start, { attributes: true });
+  });
+}
+
+test('a first visit on a weak cell: the start soon, small before it, nothing twice; then offline with tunes', async (t) => {
+  const copy = await servePageCopy();
+  t.after(async () => {
+    await copy.server.close();
+    fs.rmSync(copy.folder, { recursive: true, force: true });
+  });
+  const context = await browser.newContext(DESKTOP);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  // The bytes over the link as the browser receives them, and the moment the start is offered.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', WEAK_CELL);
+  let received = 0;
+  cdp.on('Network.dataReceived', (event) => { received += event.encodedDataLength || event.dataLength; });
+  let offered;
+  await page.exposeFunction('testStartOffered', () => {
+    offered = { at: Date.now(), bytes: received };
+  });
+  await page.addInitScript(reportStartOffered);
+
+  const opened = Date.now();
+  await page.goto(`${copy.server.url}/index.html`);
+  await waitForStart(page);
+  const startMilliseconds = offered.at - opened;
+  console.log(`Weak cell, first visit: the start offered after ${startMilliseconds} ms, ` +
+              `${Math.round(offered.bytes / 1024)} KB received before it`);
+
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-weak-cell');
+  await pressKeys(page, 'ControlLeft');
+  const played = Date.now();
+  await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-weak-cell');
+  await waitForTune(page, 'music_world0.mp3', 30000);
+  const tuneMilliseconds = Date.now() - played;
+  console.log(`Weak cell: the first night's tune plays ${tuneMilliseconds} ms after PLAY`);
+
+  // Once every file is here the service worker stores them all, from the browser's cache.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), null,
+                             { timeout: 30000 });
+  const requests = copy.server.requests();
+  const downloads = copy.server.downloads();
+  console.log(`Weak cell, whole first visit: requests by file ${JSON.stringify(requests)}`);
+  assert.ok(startMilliseconds <= START_WITHIN_MILLISECONDS, `the start came after ${startMilliseconds} ms`);
+  assert.ok(offered.bytes <= BYTES_BEFORE_START, `${offered.bytes} bytes before the start`);
+  assert.ok(tuneMilliseconds <= TUNE_AFTER_PLAY_MILLISECONDS, `the tune came ${tuneMilliseconds} ms after PLAY`);
+  const pageFiles = fs.readFileSync(path.join(copy.folder, 'page-files.txt'), 'utf8').split('\n')
+    .filter(Boolean);
+  for (const file of pageFiles) assert.equal(downloads[`/${file}`], 1, `${file}: downloads`);
+  // Chromium asks once more after the tab's icon, a file only just written to the server: the
+  // server answers "not modified" and sends nothing. Any other second request is a fault.
+  const twice = Object.entries(requests).filter(([file, count]) => count > 1 &&
+    !(file === '/icons/nightcone_32.png' && downloads[file] === 1 && count === 2));
+  assert.deepEqual(twice, [], 'files requested more than once');
+
+  // The second visit, with no network and no server, plays from the store, tunes included.
+  await context.setOffline(true);
+  await copy.server.close();
+  await page.reload();
+  await waitForStart(page);
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-offline-tunes');
+  await waitForTune(page, 'music_title.mp3', 5000);
+  await pressKeys(page, 'ControlLeft');
+  await waitForTune(page, 'music_world0.mp3', 5000);
+
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The desktop game's trace of the level it creates when PLAY is pressed, with the start level
+// file holding the given text (none when null): the lines from the level's creation to its end.
+function nativeLevelTrace(startLevelText) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-night-'));
+  try {
+    const assets = path.join(path.dirname(nativeBinary), 'assets');
+    fs.mkdirSync(path.join(folder, 'assets'));
+    for (const entry of fs.readdirSync(assets)) {
+      fs.symlinkSync(path.join(assets, entry), path.join(folder, 'assets', entry));
+    }
+    if (startLevelText !== null) {
+      fs.writeFileSync(path.join(folder, 'assets', 'start_level.txt'), startLevelText);
+    }
+    fs.writeFileSync(path.join(folder, 'play.txt'), '1 key lctrl\n');
+    const output = execFileSync(nativeBinary, ['--fast', '--frames', '4', '--script', 'play.txt'], {
+      cwd: folder, encoding: 'utf8',
+      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    return levelTrace(output.split('\n'));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+function levelTrace(lines) {
+  const first = lines.findIndex((line) => line.includes('GAME ENGINE: CREATE LEVEL **'));
+  const last = lines.findIndex((line) => line.includes('GAME ENGINE: CREATE LEVEL - Done'));
+  assert.ok(first >= 0 && last > first, 'no level was created');
+  return lines.slice(first, last + 1);
+}
+
+test('?level=5 starts night 5 as the desktop game with 4 in its start level file; a reload offers to go on', async () => {
+  const night5 = nativeLevelTrace('4\n');
+  const night1 = nativeLevelTrace(null);
+  assert.notDeepEqual(night5, night1, 'nights 1 and 5 must be told apart by their trace');
+
+  const { page, lines, traces, errors } = await openGame({ query: '?level=5' });
+  assert.match(await page.innerText('#start'), /click to play night 5/i);
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-night5');
+  await pressKeys(page, 'ControlLeft');
+  await waitForLine(lines, 'GAME ENGINE: CREATE LEVEL - Done', 5000);
+  assert.deepEqual(levelTrace(traces), night5);
+
+  // The next visit goes on from night 5, or starts from night 1.
+  lines.length = 0;
+  traces.length = 0;
+  await page.goto(`${server.url}/index.html`);
+  await waitForStart(page);
+  assert.match(await page.innerText('#start'), /click to go on from night 5/i);
+  assert.equal(await page.isVisible('#fresh'), true);
+  await page.click('#fresh');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-night1');
+  await pressKeys(page, 'ControlLeft');
+  await waitForLine(lines, 'GAME ENGINE: CREATE LEVEL - Done', 5000);
+  assert.deepEqual(levelTrace(traces), night1);
+  await page.goto(`${server.url}/index.html`);
+  await waitForStart(page);
+  assert.match(await page.innerText('#start'), /^click to play$/i);
+  assert.equal(await page.isVisible('#fresh'), false);
+
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('a ?level= that is not a night from 1 to 20 is ignored, and the page says so', async () => {
+  for (const value of ['0', '21', 'five', '5x', '-3', '']) {
+    const { page, errors } = await openGame({ query: `?level=${encodeURIComponent(value)}` });
+    assert.match(await page.innerText('#start'), /^click to play$/i, `?level=${value}`);
+    assert.equal(await page.innerText('#notice'),
+                 `"?level=${value}" is not a night from 1 to 20, so the page ignores it.`);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  }
+});
+
+test('unpacked from its zip into a sub-folder of a plain server, the page plays', async (t) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-host-'));
+  const zip = path.join(folder, 'nightcone-web.zip');
+  execFileSync('cmake', [`-DWEB_BUILD_DIR=${webDir}`, `-DZIP=${zip}`, '-P',
+                         path.join(root, 'cmake', 'webzip.cmake')]);
+  const place = path.join(folder, 'games', 'nightcone');
+  fs.mkdirSync(place, { recursive: true });
+  execFileSync('cmake', ['-E', 'tar', 'xf', zip], { cwd: place });
+  const host = await serveFolder(folder);
+  t.after(async () => {
+    await host.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  });
+  assert.ok(fs.existsSync(path.join(place, 'index.html')), 'index.html at the root of the zip');
+  const { page, errors } = await openGame({ url: `${host.url}/games/nightcone` });
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-sub-folder');
+  await pressKeys(page, 'ControlLeft');
+  await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-sub-folder');
+  assert.deepEqual(errors, []);
+  await page.context().close();
 });

@@ -1,7 +1,9 @@
 // A plain static file server for the test, as most hosts have one: no compression, and the
 // validators every such server sends (Last-Modified, ETag). It listens on 127.0.0.1 and a port
 // the system picks (or the one given, to serve a folder again at the same address), and counts
-// what it sends: requests and bytes by path.
+// what it is asked and what it sends: requests by path, the files it sent whole by path (a
+// request the browser makes to check a file it has, answered "not modified", sends none), and
+// their bytes.
 
 import http from 'node:http';
 import fs from 'node:fs';
@@ -19,6 +21,7 @@ const TYPES = {
 
 export function serveFolder(folder, port = 0) {
   const requests = {};
+  const downloads = {};
   let bytesSent = 0;
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -35,6 +38,7 @@ export function serveFolder(folder, port = 0) {
       response.writeHead(304, { ETag: etag }).end();
       return;
     }
+    downloads[name] = (downloads[name] || 0) + 1;
     response.writeHead(200, {
       'Content-Type': type, 'Content-Length': stat.size,
       'Last-Modified': stat.mtime.toUTCString(), ETag: etag,
@@ -47,8 +51,9 @@ export function serveFolder(folder, port = 0) {
     server.listen(port, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}`,
-        // Requests by path since the server started, and the bytes of the files it sent.
+        // By path since the server started: requests, and files sent whole; all bytes sent.
         requests: () => ({ ...requests }),
+        downloads: () => ({ ...downloads }),
         bytesSent: () => bytesSent,
         // Open connections end too: the page finds the server gone, as with no network.
         close: () => new Promise((done) => {
