@@ -722,11 +722,11 @@ test('on a phone the sound starts with the tap on the start button, as WebKit al
   await page.context().close();
 });
 
+// The two packs that come before the start: the game, and what the splash and the intro show.
 const GAME_FILES = [
-  { file: 'nightcone.js', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone\.js.*503/ },
-  { file: 'nightcone.wasm', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone\.wasm.*503/ },
-  { file: 'nightcone.data', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone\.data.*503/ },
-  { file: 'nightcone.data', answer: (route) => route.abort('connectionreset'), says: /nightcone\.data.*network/ },
+  { file: 'nightcone-game.pack', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone-game\.pack.*503/ },
+  { file: 'nightcone-start.pack', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone-start\.pack.*503/ },
+  { file: 'nightcone-start.pack', answer: (route) => route.abort('connectionreset'), says: /nightcone-start\.pack.*network/ },
 ];
 
 test('a file that fails to download is named, and Retry loads the game once it is back', async () => {
@@ -738,18 +738,39 @@ test('a file that fails to download is named, and Retry loads the game once it i
     await page.waitForSelector('#failure:not([hidden])', { timeout: 30000 });
     assert.match(await page.innerText('#failure'), says);
     assert.equal(await page.isDisabled('#start'), true);
-    // The bar stood at two thirds: the other two files came.
-    assert.equal(await page.$eval('#progress', (bar) => bar.value.toFixed(3)), (2 / 3).toFixed(3));
+    // The bar stood at half: the other pack came.
+    assert.equal(await page.$eval('#progress', (bar) => bar.value.toFixed(3)), (1 / 2).toFixed(3));
     failing = false;
     await page.click('#retry');
     await waitForStart(page);
     assert.equal(await page.isHidden('#loading'), true, `${file}: the loading line stays`);
     await page.click('#start');
-    await waitForScreen(page, nativeIntro, 0, 30000, `intro-after-retry-${path.extname(file)}`);
+    await waitForScreen(page, nativeIntro, 0, 30000, `intro-after-retry-${file}`);
     // The browser reports each failed download as a console error of its own.
     assert.deepEqual(errors.filter((error) => !/Failed to load resource/.test(error)), []);
     await page.context().close();
   }
+});
+
+// A file of the rest that fails after the start is offered is tried again by itself: the game
+// waits on its black screen for the pictures, and a tune starts once it has come.
+test('the rest comes even when a download of it fails once', async () => {
+  const failed = new Set();
+  const failOnce = (route) => {
+    const file = new URL(route.request().url()).pathname;
+    if (failed.has(file)) return route.continue();
+    failed.add(file);
+    return route.fulfill({ status: 503 });
+  };
+  const { page, errors } = await openGame({
+    routes: { '**/nightcone-more.pack': failOnce, '**/tunes/music_title.mp3': failOnce },
+  });
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-after-failures');
+  await waitForTune(page, 'music_title.mp3', 10000);
+  assert.equal(failed.size, 2);
+  assert.deepEqual(errors.filter((error) => !/Failed to load resource/.test(error)), []);
+  await page.context().close();
 });
 
 // What the page prints and what goes wrong in it, kept in the page for a WebDriver script to read:
@@ -1029,4 +1050,37 @@ test('unpacked from its zip into a sub-folder of a plain server, the page plays'
   await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-sub-folder');
   assert.deepEqual(errors, []);
   await page.context().close();
+});
+
+test('in WebKit ?level=5 starts night 5 as on the desktop, and the next visit offers to go on', async (t) => {
+  const night5 = nativeLevelTrace('4\n');
+  const webkit = await startWebKit();
+  t.after(() => webkit.close());
+  const startText = () => webkit.script("return document.getElementById('start').innerText;");
+  const loadPage = async () => {
+    await webkit.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
+    await webkit.script(RECORD_CONSOLE);
+  };
+
+  await webkit.open(`${server.url}/index.html?level=5`);
+  await loadPage();
+  assert.match(await startText(), /click to play night 5/i);
+  await webkit.click('#start');
+  await waitForScreen(null, nativeIntro, 0, 30000, 'webkit-intro-night5',
+                      async () => screenFrom(await webkit.script(`return ${READ_SCREEN};`)));
+  await webkit.keys(KEYS.control);
+  await webkit.waitFor(
+    "return testLines.some((line) => line.includes('GAME ENGINE: CREATE LEVEL - Done'));", 5000,
+    'the level created');
+  assert.deepEqual(levelTrace(await webkit.script('return testLines;')), night5);
+
+  await webkit.open(`${server.url}/index.html`);
+  await loadPage();
+  assert.match(await startText(), /click to go on from night 5/i);
+  assert.equal(await webkit.script("return document.getElementById('fresh').hidden;"), false);
+  await webkit.open(`${server.url}/index.html?level=twenty`);
+  await loadPage();
+  assert.match(await webkit.script("return document.getElementById('notice').innerText;"),
+               /"\?level=twenty" is not a night from 1 to 20/);
+  assert.deepEqual(await webkit.script('return testErrors;'), []);
 });
