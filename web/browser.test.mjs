@@ -9,6 +9,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -529,13 +530,17 @@ test('installed once, the page plays offline and takes a new build when one is s
   await page.click('#start');
   await waitForScreen(page, nativeIntro, 0, 30000, 'intro-offline');
 
-  // A new build: its page reads differently and its worker names another store. The next visit
-  // still plays the build it has, while the new one is fetched; the visit after shows the new.
+  // A new build: its page reads differently and its worker names another store and the new
+  // page's hash. The next visit still plays the build it has, while the new one is fetched; the
+  // visit after shows the new.
   const file = (name) => path.join(copy.folder, name);
-  fs.writeFileSync(file('index.html'), fs.readFileSync(file('index.html'), 'utf8')
-    .replace('<title>Nightcone</title>', '<title>Nightcone, new build</title>'));
+  const newPage = fs.readFileSync(file('index.html'), 'utf8')
+    .replace('<title>Nightcone</title>', '<title>Nightcone, new build</title>');
+  fs.writeFileSync(file('index.html'), newPage);
+  const newHash = crypto.createHash('sha256').update(newPage).digest('hex');
   fs.writeFileSync(file('serviceworker.js'), fs.readFileSync(file('serviceworker.js'), 'utf8')
-    .replace(/'nightcone-[0-9a-f]+'/, "'nightcone-newbuild'"));
+    .replace(/'nightcone-[0-9a-f]+'/, "'nightcone-newbuild'")
+    .replace(/'index\.html': '[0-9a-f]+'/, `'index.html': '${newHash}'`));
   const newServer = await serveFolder(copy.folder, Number(port));
   t.after(() => newServer.close());
   await page.context().setOffline(false);
