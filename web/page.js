@@ -20,7 +20,6 @@
   var fullscreen = document.getElementById('fullscreen');
   var controls = document.getElementById('controls');
   var loading = document.getElementById('loading');
-  var choice = document.getElementById('choice');
   var notice = document.getElementById('notice');
   var fresh = document.getElementById('fresh');
   var onStart = startGame;
@@ -74,7 +73,8 @@
   // on plays by its own rules.
   function startGame() {
     start.hidden = true;
-    choice.hidden = true;
+    notice.hidden = true;
+    fresh.hidden = true;
     keepKeysOnGame();
     gameSound.start();
     if (night) {
