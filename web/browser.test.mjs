@@ -936,8 +936,9 @@ test('a first visit on a weak cell: the start soon, small before it, nothing twi
   const pageFiles = fs.readFileSync(path.join(copy.folder, 'page-files.txt'), 'utf8').split('\n')
     .filter(Boolean);
   for (const file of pageFiles) assert.equal(downloads[`/${file}`], 1, `${file}: downloads`);
-  // Chromium asks once more after the tab's icon, a file only just written to the server: the
-  // server answers "not modified" and sends nothing. Any other second request is a fault.
+  // Chromium asks once more after the tab's icon the moment the page first sounds, when the file
+  // was written to the server only just before: the server answers "not modified" and sends
+  // nothing. Any other second request is a fault.
   const twice = Object.entries(requests).filter(([file, count]) => count > 1 &&
     !(file === '/icons/nightcone_32.png' && downloads[file] === 1 && count === 2));
   assert.deepEqual(twice, [], 'files requested more than once');
