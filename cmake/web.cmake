@@ -1,6 +1,7 @@
 # The game as a web page, built by Debian's Emscripten from the same sources as the desktop
 # game. The toolchain provides SDL 1.2 itself; web/sdl_web.js fills its gaps, so the sources need
-# no switches of their own. The pictures, sounds and font come from a native build's assets.
+# no switches of their own. The pictures, sounds and font come from a native build's assets, in
+# packs the page downloads itself (see below).
 
 set(NIGHTCONE_ASSETS_DIR "" CACHE PATH "Generated assets folder to preload (a native build's assets)")
 if(NOT IS_DIRECTORY "${NIGHTCONE_ASSETS_DIR}")
@@ -10,7 +11,8 @@ endif()
 
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS ${NIGHTCONE_ASSETS_DIR}/*)
+file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
+    RELATIVE ${NIGHTCONE_ASSETS_DIR} ${NIGHTCONE_ASSETS_DIR}/*)
 
 add_executable(nightcone ${WEB_GAME_SOURCES})
 target_include_directories(nightcone PRIVATE ${CMAKE_SOURCE_DIR}/src)
@@ -25,15 +27,51 @@ target_link_options(nightcone PRIVATE
     "SHELL:-s INVOKE_RUN=0"
     "SHELL:-s EXIT_RUNTIME=1"
     "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,FS]"
+    # The page writes the game's files into its file system as they come.
+    "SHELL:-s FORCE_FILESYSTEM=1"
     "SHELL:--js-library ${WEB_DIR}/sdl_web.js"
-    "SHELL:--pre-js ${WEB_DIR}/prejs.js"
-    "SHELL:--preload-file ${NIGHTCONE_ASSETS_DIR}@/assets")
-set_property(TARGET nightcone APPEND PROPERTY LINK_DEPENDS
-    ${WEB_DIR}/sdl_web.js ${WEB_DIR}/prejs.js ${WEB_ASSET_FILES})
+    "SHELL:--pre-js ${WEB_DIR}/prejs.js")
+set_property(TARGET nightcone APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/sdl_web.js ${WEB_DIR}/prejs.js)
+
+# What the page downloads, in packs compressed by the build (cmake/webpack.cmake), each in the
+# order the game needs it: the game's script and wasm; the window icon and what the splash and
+# the intro show; then,
+# once the start is offered, every other picture and sound, which the game loads when the splash
+# is over. The tunes come last, one file each, as they are (MP3 is compressed already): a tune
+# that has not come yet starts when it comes.
+set(WEB_START_ASSETS icon/nightcone_64.png bg/splash.png bg/intro.bmp osd/introbutton_play.bmp
+    osd/introbutton_quit.bmp font/shlop.ttf)
+set(WEB_MORE_ASSETS ${WEB_ASSET_FILES})
+list(FILTER WEB_MORE_ASSETS EXCLUDE REGEX "^(icon/|sfx/music_|start_level\\.txt$)|(^|/)\\.")
+list(REMOVE_ITEM WEB_MORE_ASSETS ${WEB_START_ASSETS})
+set(WEB_TUNES ${WEB_ASSET_FILES})
+list(FILTER WEB_TUNES INCLUDE REGEX "^sfx/music_.*\\.mp3$")
+
+# pack_web(PACK FROM PREFIX FILES... [DEPENDS targets]): the pack PACK of the files FILES under
+# FROM, named PREFIX followed by their path in the game's file system.
+function(pack_web pack from prefix)
+    cmake_parse_arguments(PARSE_ARGV 3 PACK "" "" "DEPENDS")
+    list(TRANSFORM PACK_UNPARSED_ARGUMENTS PREPEND ${from}/ OUTPUT_VARIABLE paths)
+    string(REPLACE ";" "," files "${PACK_UNPARSED_ARGUMENTS}")
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${pack}
+        COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/${pack} -DFROM=${from}
+            -DPREFIX=${prefix} -DFILES=${files} -P ${CMAKE_SOURCE_DIR}/cmake/webpack.cmake
+        DEPENDS ${paths} ${PACK_DEPENDS} ${CMAKE_SOURCE_DIR}/cmake/webpack.cmake
+        VERBATIM)
+endfunction()
+pack_web(nightcone-game.pack ${CMAKE_BINARY_DIR} "" nightcone.js nightcone.wasm DEPENDS nightcone)
+pack_web(nightcone-start.pack ${NIGHTCONE_ASSETS_DIR} /assets/ ${WEB_START_ASSETS})
+pack_web(nightcone-more.pack ${NIGHTCONE_ASSETS_DIR} /assets/ ${WEB_MORE_ASSETS})
+set(WEB_PACKS nightcone-game.pack nightcone-start.pack nightcone-more.pack)
+foreach(tune ${WEB_TUNES})
+    get_filename_component(name ${tune} NAME)
+    configure_file(${NIGHTCONE_ASSETS_DIR}/${tune} ${CMAKE_BINARY_DIR}/tunes/${name} COPYONLY)
+    list(APPEND WEB_TUNE_FILES tunes/${name})
+endforeach()
 
 # The page around the game, its manifest and the generated icons it installs with.
-set(WEB_PAGE_FILES index.html page.css page.js loader.js sound.js gamekeys.js touch.js pad.js
-    manifest.webmanifest)
+set(WEB_PAGE_FILES index.html page.css page.js loader.js packs.js nights.js sound.js gamekeys.js
+    touch.js pad.js manifest.webmanifest)
 foreach(page_file ${WEB_PAGE_FILES})
     configure_file(${WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)
 endforeach()
@@ -45,14 +83,15 @@ foreach(size 32 192 512)
 endforeach()
 
 # The service worker that keeps all of it for offline play, written anew after each link.
-set(WEB_CACHED_FILES ${WEB_PAGE_FILES} nightcone.js nightcone.wasm nightcone.data)
+set(WEB_CACHED_FILES ${WEB_PAGE_FILES} ${WEB_PACKS} ${WEB_TUNE_FILES})
 list(TRANSFORM WEB_PAGE_FILES PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE WEB_PAGE_PATHS)
+list(TRANSFORM WEB_PACKS PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE WEB_PACK_PATHS)
 string(REPLACE ";" "," WEB_CACHED_FILES_ARGUMENT "${WEB_CACHED_FILES}")
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/serviceworker.js
     COMMAND ${CMAKE_COMMAND} -DWEB_BUILD_DIR=${CMAKE_BINARY_DIR}
         -DCACHED_FILES=${WEB_CACHED_FILES_ARGUMENT} -DTEMPLATE=${WEB_DIR}/serviceworker.js
         -P ${CMAKE_SOURCE_DIR}/cmake/webcache.cmake
-    DEPENDS nightcone ${WEB_PAGE_PATHS} ${WEB_DIR}/serviceworker.js
+    DEPENDS ${WEB_PACK_PATHS} ${WEB_PAGE_PATHS} ${WEB_DIR}/serviceworker.js
         ${CMAKE_SOURCE_DIR}/cmake/webcache.cmake
     VERBATIM)
 add_custom_target(serviceworker ALL DEPENDS ${CMAKE_BINARY_DIR}/serviceworker.js)

@@ -224,10 +224,27 @@ int startLoop() {
     return 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// From web/sdl_web.js: whether the page has every picture and sound the game loads now. On a
+// slow link they may still be coming when the splash is over; the black screen waits for them.
+extern "C" int nightcone_files_ready();
+constexpr Uint32 FILE_WAIT_MILLISECONDS = 100;
+
+int startLoopOnceLoaded() {
+    if (!nightcone_files_ready())
+        return continueAfter(FILE_WAIT_MILLISECONDS, startLoopOnceLoaded);
+    return startLoop();
+}
+#else
+int startLoopOnceLoaded() {
+    return startLoop();
+}
+#endif
+
 int showBlack() {
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     displayPresent();
-    return continueAfter(unlessFast(SPLASH_BLACK_MILLISECONDS), startLoop);
+    return continueAfter(unlessFast(SPLASH_BLACK_MILLISECONDS), startLoopOnceLoaded);
 }
 
 int showSplash() {
@@ -242,6 +259,11 @@ int showSplash() {
 extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_put_away() {
     putAway = true;
     stopFramesWhileAway();
+}
+
+// The night under way, counted from 0, which the page remembers for the next visit.
+extern "C" EMSCRIPTEN_KEEPALIVE int nightcone_level() {
+    return shell ? shell->GetLevel() : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_come_back() {

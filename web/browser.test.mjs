@@ -9,6 +9,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -80,24 +81,27 @@ after(async () => {
 const DESKTOP = { viewport: { width: 1024, height: 768 } };
 
 // A fresh page with every console line and page error recorded. The page comes from the test's
-// server unless another address is given; a script given runs in the page before any of its own,
-// and routes given answer for the server.
+// server unless another address is given, with the query given; a script given runs in the page
+// before any of its own, and routes given answer for the server.
 async function openPage({
-  context: contextOptions = DESKTOP, initScript, url = server.url, routes = {},
+  context: contextOptions = DESKTOP, initScript, url = server.url, query = '', routes = {},
 } = {}) {
   const context = await browser.newContext(contextOptions);
   if (initScript) await context.addInitScript(initScript);
   for (const [pattern, answer] of Object.entries(routes)) await context.route(pattern, answer);
   const page = await context.newPage();
   const lines = [];
+  const traces = [];
   const errors = [];
   page.on('console', (message) => {
     lines.push(message.text());
+    if (message.type() === 'log') traces.push(message.text());
     if (message.type() === 'error') errors.push(message.text());
   });
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${url}/index.html`);
-  return { page, lines, errors };
+  await page.goto(`${url}/index.html${query}`);
+  // Every console line, the game's trace lines (its standard output) alone, and the errors.
+  return { page, lines, traces, errors };
 }
 
 // The same, ready for its "click to play".
@@ -526,13 +530,17 @@ test('installed once, the page plays offline and takes a new build when one is s
   await page.click('#start');
   await waitForScreen(page, nativeIntro, 0, 30000, 'intro-offline');
 
-  // A new build: its page reads differently and its worker names another store. The next visit
-  // still plays the build it has, while the new one is fetched; the visit after shows the new.
+  // A new build: its page reads differently and its worker names another store and the new
+  // page's hash. The next visit still plays the build it has, while the new one is fetched; the
+  // visit after shows the new.
   const file = (name) => path.join(copy.folder, name);
-  fs.writeFileSync(file('index.html'), fs.readFileSync(file('index.html'), 'utf8')
-    .replace('<title>Nightcone</title>', '<title>Nightcone, new build</title>'));
+  const newPage = fs.readFileSync(file('index.html'), 'utf8')
+    .replace('<title>Nightcone</title>', '<title>Nightcone, new build</title>');
+  fs.writeFileSync(file('index.html'), newPage);
+  const newHash = crypto.createHash('sha256').update(newPage).digest('hex');
   fs.writeFileSync(file('serviceworker.js'), fs.readFileSync(file('serviceworker.js'), 'utf8')
-    .replace(/'nightcone-[0-9a-f]+'/, "'nightcone-newbuild'"));
+    .replace(/'nightcone-[0-9a-f]+'/, "'nightcone-newbuild'")
+    .replace(/'index\.html': '[0-9a-f]+'/, `'index.html': '${newHash}'`));
   const newServer = await serveFolder(copy.folder, Number(port));
   t.after(() => newServer.close());
   await page.context().setOffline(false);
@@ -719,11 +727,11 @@ test('on a phone the sound starts with the tap on the start button, as WebKit al
   await page.context().close();
 });
 
+// The two packs that come before the start: the game, and what the splash and the intro show.
 const GAME_FILES = [
-  { file: 'nightcone.js', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone\.js.*503/ },
-  { file: 'nightcone.wasm', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone\.wasm.*503/ },
-  { file: 'nightcone.data', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone\.data.*503/ },
-  { file: 'nightcone.data', answer: (route) => route.abort('connectionreset'), says: /nightcone\.data.*network/ },
+  { file: 'nightcone-game.pack', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone-game\.pack.*503/ },
+  { file: 'nightcone-start.pack', answer: (route) => route.fulfill({ status: 503 }), says: /nightcone-start\.pack.*503/ },
+  { file: 'nightcone-start.pack', answer: (route) => route.abort('connectionreset'), says: /nightcone-start\.pack.*network/ },
 ];
 
 test('a file that fails to download is named, and Retry loads the game once it is back', async () => {
@@ -735,18 +743,39 @@ test('a file that fails to download is named, and Retry loads the game once it i
     await page.waitForSelector('#failure:not([hidden])', { timeout: 30000 });
     assert.match(await page.innerText('#failure'), says);
     assert.equal(await page.isDisabled('#start'), true);
-    // The bar stood at two thirds: the other two files came.
-    assert.equal(await page.$eval('#progress', (bar) => bar.value.toFixed(3)), (2 / 3).toFixed(3));
+    // The bar stood at half: the other pack came.
+    assert.equal(await page.$eval('#progress', (bar) => bar.value.toFixed(3)), (1 / 2).toFixed(3));
     failing = false;
     await page.click('#retry');
     await waitForStart(page);
     assert.equal(await page.isHidden('#loading'), true, `${file}: the loading line stays`);
     await page.click('#start');
-    await waitForScreen(page, nativeIntro, 0, 30000, `intro-after-retry-${path.extname(file)}`);
+    await waitForScreen(page, nativeIntro, 0, 30000, `intro-after-retry-${file}`);
     // The browser reports each failed download as a console error of its own.
     assert.deepEqual(errors.filter((error) => !/Failed to load resource/.test(error)), []);
     await page.context().close();
   }
+});
+
+// A file of the rest that fails after the start is offered is tried again by itself: the game
+// waits on its black screen for the pictures, and a tune starts once it has come.
+test('the rest comes even when a download of it fails once', async () => {
+  const failed = new Set();
+  const failOnce = (route) => {
+    const file = new URL(route.request().url()).pathname;
+    if (failed.has(file)) return route.continue();
+    failed.add(file);
+    return route.fulfill({ status: 503 });
+  };
+  const { page, errors } = await openGame({
+    routes: { '**/nightcone-more.pack': failOnce, '**/tunes/music_title.mp3': failOnce },
+  });
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-after-failures');
+  await waitForTune(page, 'music_title.mp3', 10000);
+  assert.equal(failed.size, 2);
+  assert.deepEqual(errors.filter((error) => !/Failed to load resource/.test(error)), []);
+  await page.context().close();
 });
 
 // What the page prints and what goes wrong in it, kept in the page for a WebDriver script to read:
@@ -819,5 +848,245 @@ test('in WebKit the page loads, starts, plays by key and click, pauses and reloa
   await loadPage();
   await webkit.click('#start');
   await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro-offline');
+  assert.deepEqual(await webkit.script('return testErrors;'), []);
+});
+
+// The tune the game plays, by its file's name, once it sounds; null while none does.
+const PLAYING_TUNE = `(() => {
+  const audio = window.SDL?.music?.audio;
+  if (!audio?.webAudioNode || SDL.audioContext?.state !== 'running') return null;
+  return audio.resource.source.split('/').pop();
+})()`;
+
+async function waitForTune(page, tune, timeout) {
+  await page.waitForFunction((wanted) => eval(wanted.script) === wanted.tune,
+                             { script: PLAYING_TUNE, tune }, { timeout, polling: 50 });
+}
+
+// A weak 4G cell, through Chromium's own network emulation.
+const WEAK_CELL = {
+  offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
+};
+const START_WITHIN_MILLISECONDS = 4000;
+const BYTES_BEFORE_START = 600 * 1024;
+const TUNE_AFTER_PLAY_MILLISECONDS = 5000;
+
+// Tells the test, through its binding testStartOffered, the moment the start is offered.
+function reportStartOffered() {
+  document.addEventListener('DOMContentLoaded', () => {
+    const start = document.getElementById('start');
+    const observer = new MutationObserver(() => {
+      if (start.disabled || start.hidden) return;
+      observer.disconnect();
+      window.testStartOffered();
+    });
+    observer.observe(start, { attributes: true });
+  });
+}
+
+test('a first visit on a weak cell: the start soon, small before it, nothing twice; then offline with tunes', async (t) => {
+  const copy = await servePageCopy();
+  t.after(async () => {
+    await copy.server.close();
+    fs.rmSync(copy.folder, { recursive: true, force: true });
+  });
+  const context = await browser.newContext(DESKTOP);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  // The bytes over the link as the browser receives them, and the moment the start is offered.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', WEAK_CELL);
+  let received = 0;
+  cdp.on('Network.dataReceived', (event) => { received += event.encodedDataLength || event.dataLength; });
+  let offered;
+  await page.exposeFunction('testStartOffered', () => {
+    offered = { at: Date.now(), bytes: received };
+  });
+  await page.addInitScript(reportStartOffered);
+
+  const opened = Date.now();
+  await page.goto(`${copy.server.url}/index.html`);
+  await waitForStart(page);
+  const startMilliseconds = offered.at - opened;
+  console.log(`Weak cell, first visit: the start offered after ${startMilliseconds} ms, ` +
+              `${Math.round(offered.bytes / 1024)} KB received before it`);
+
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-weak-cell');
+  await pressKeys(page, 'ControlLeft');
+  const played = Date.now();
+  await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-weak-cell');
+  await waitForTune(page, 'music_world0.mp3', 30000);
+  const tuneMilliseconds = Date.now() - played;
+  console.log(`Weak cell: the first night's tune plays ${tuneMilliseconds} ms after PLAY`);
+
+  // Once every file is here the service worker stores them all, from the browser's cache.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => Boolean(navigator.serviceWorker.controller), null,
+                             { timeout: 30000 });
+  const requests = copy.server.requests();
+  const downloads = copy.server.downloads();
+  console.log(`Weak cell, whole first visit: requests by file ${JSON.stringify(requests)}`);
+  assert.ok(startMilliseconds <= START_WITHIN_MILLISECONDS, `the start came after ${startMilliseconds} ms`);
+  assert.ok(offered.bytes <= BYTES_BEFORE_START, `${offered.bytes} bytes before the start`);
+  assert.ok(tuneMilliseconds <= TUNE_AFTER_PLAY_MILLISECONDS, `the tune came ${tuneMilliseconds} ms after PLAY`);
+  const pageFiles = fs.readFileSync(path.join(copy.folder, 'page-files.txt'), 'utf8').split('\n')
+    .filter(Boolean);
+  for (const file of pageFiles) assert.equal(downloads[`/${file}`], 1, `${file}: downloads`);
+  // Chromium asks once more after the tab's icon the moment the page first sounds, when the file
+  // was written to the server only just before: the server answers "not modified" and sends
+  // nothing. Any other second request is a fault.
+  const twice = Object.entries(requests).filter(([file, count]) => count > 1 &&
+    !(file === '/icons/nightcone_32.png' && downloads[file] === 1 && count === 2));
+  assert.deepEqual(twice, [], 'files requested more than once');
+
+  // The second visit, with no network and no server, plays from the store, tunes included.
+  await context.setOffline(true);
+  await copy.server.close();
+  await page.reload();
+  await waitForStart(page);
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-offline-tunes');
+  await waitForTune(page, 'music_title.mp3', 5000);
+  await pressKeys(page, 'ControlLeft');
+  await waitForTune(page, 'music_world0.mp3', 5000);
+
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The desktop game's trace of the level it creates when PLAY is pressed, with the start level
+// file holding the given text (none when null): the lines from the level's creation to its end.
+function nativeLevelTrace(startLevelText) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-night-'));
+  try {
+    const assets = path.join(path.dirname(nativeBinary), 'assets');
+    fs.mkdirSync(path.join(folder, 'assets'));
+    for (const entry of fs.readdirSync(assets)) {
+      fs.symlinkSync(path.join(assets, entry), path.join(folder, 'assets', entry));
+    }
+    if (startLevelText !== null) {
+      fs.writeFileSync(path.join(folder, 'assets', 'start_level.txt'), startLevelText);
+    }
+    fs.writeFileSync(path.join(folder, 'play.txt'), '1 key lctrl\n');
+    const output = execFileSync(nativeBinary, ['--fast', '--frames', '4', '--script', 'play.txt'], {
+      cwd: folder, encoding: 'utf8',
+      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    return levelTrace(output.split('\n'));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+function levelTrace(lines) {
+  const first = lines.findIndex((line) => line.includes('GAME ENGINE: CREATE LEVEL **'));
+  const last = lines.findIndex((line) => line.includes('GAME ENGINE: CREATE LEVEL - Done'));
+  assert.ok(first >= 0 && last > first, 'no level was created');
+  return lines.slice(first, last + 1);
+}
+
+test('?level=5 starts night 5 as the desktop game with 4 in its start level file; a reload offers to go on', async () => {
+  const night5 = nativeLevelTrace('4\n');
+  const night1 = nativeLevelTrace(null);
+  assert.notDeepEqual(night5, night1, 'nights 1 and 5 must be told apart by their trace');
+
+  const { page, lines, traces, errors } = await openGame({ query: '?level=5' });
+  assert.match(await page.innerText('#start'), /click to play night 5/i);
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-night5');
+  await pressKeys(page, 'ControlLeft');
+  await waitForLine(lines, 'GAME ENGINE: CREATE LEVEL - Done', 5000);
+  assert.deepEqual(levelTrace(traces), night5);
+
+  // The next visit goes on from night 5, or starts from night 1.
+  lines.length = 0;
+  traces.length = 0;
+  await page.goto(`${server.url}/index.html`);
+  await waitForStart(page);
+  assert.match(await page.innerText('#start'), /click to go on from night 5/i);
+  assert.equal(await page.isVisible('#fresh'), true);
+  await page.click('#fresh');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-night1');
+  await pressKeys(page, 'ControlLeft');
+  await waitForLine(lines, 'GAME ENGINE: CREATE LEVEL - Done', 5000);
+  assert.deepEqual(levelTrace(traces), night1);
+  await page.goto(`${server.url}/index.html`);
+  await waitForStart(page);
+  assert.match(await page.innerText('#start'), /^click to play$/i);
+  assert.equal(await page.isVisible('#fresh'), false);
+
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('a ?level= that is not a night from 1 to 20 is ignored, and the page says so', async () => {
+  for (const value of ['0', '21', 'five', '5x', '-3', '']) {
+    const { page, errors } = await openGame({ query: `?level=${encodeURIComponent(value)}` });
+    assert.match(await page.innerText('#start'), /^click to play$/i, `?level=${value}`);
+    assert.equal(await page.innerText('#notice'),
+                 `"?level=${value}" is not a night from 1 to 20, so the page ignores it.`);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  }
+});
+
+test('unpacked from its zip into a sub-folder of a plain server, the page plays', async (t) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-host-'));
+  const zip = path.join(folder, 'nightcone-web.zip');
+  execFileSync('cmake', [`-DWEB_BUILD_DIR=${webDir}`, `-DZIP=${zip}`, '-P',
+                         path.join(root, 'cmake', 'webzip.cmake')]);
+  const place = path.join(folder, 'games', 'nightcone');
+  fs.mkdirSync(place, { recursive: true });
+  execFileSync('cmake', ['-E', 'tar', 'xf', zip], { cwd: place });
+  const host = await serveFolder(folder);
+  t.after(async () => {
+    await host.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  });
+  assert.ok(fs.existsSync(path.join(place, 'index.html')), 'index.html at the root of the zip');
+  const { page, errors } = await openGame({ url: `${host.url}/games/nightcone` });
+  await page.click('#start');
+  await waitForScreen(page, nativeIntro, 0, 30000, 'intro-sub-folder');
+  await pressKeys(page, 'ControlLeft');
+  await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-sub-folder');
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('in WebKit ?level=5 starts night 5 as on the desktop, and the next visit offers to go on', async (t) => {
+  const night5 = nativeLevelTrace('4\n');
+  const webkit = await startWebKit();
+  t.after(() => webkit.close());
+  const startText = () => webkit.script("return document.getElementById('start').innerText;");
+  const loadPage = async () => {
+    await webkit.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
+    await webkit.script(RECORD_CONSOLE);
+  };
+
+  await webkit.open(`${server.url}/index.html?level=5`);
+  await loadPage();
+  assert.match(await startText(), /click to play night 5/i);
+  await webkit.click('#start');
+  await waitForScreen(null, nativeIntro, 0, 30000, 'webkit-intro-night5',
+                      async () => screenFrom(await webkit.script(`return ${READ_SCREEN};`)));
+  await webkit.keys(KEYS.control);
+  await webkit.waitFor(
+    "return testLines.some((line) => line.includes('GAME ENGINE: CREATE LEVEL - Done'));", 5000,
+    'the level created');
+  assert.deepEqual(levelTrace(await webkit.script('return testLines;')), night5);
+
+  await webkit.open(`${server.url}/index.html`);
+  await loadPage();
+  assert.match(await startText(), /click to go on from night 5/i);
+  assert.equal(await webkit.script("return document.getElementById('fresh').hidden;"), false);
+  await webkit.open(`${server.url}/index.html?level=twenty`);
+  await loadPage();
+  assert.match(await webkit.script("return document.getElementById('notice').innerText;"),
+               /"\?level=twenty" is not a night from 1 to 20/);
   assert.deepEqual(await webkit.script('return testErrors;'), []);
 });

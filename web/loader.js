@@ -1,37 +1,59 @@
-// The game's three files, fetched by the page itself so that it can show how far the download
-// has come and say plainly when a file fails: the script, the wasm and the data. Once all three
-// are here the script runs, with the other two handed to it. Retry fetches again the files that
-// failed, and only those.
+// The game's files, fetched by the page itself so that it can show how far the download has come,
+// say plainly when a file fails, and keep the first download small on a weak link. Before the
+// start is offered come only the game (its script and wasm) and what the splash and the intro
+// show, each a compressed pack. Once the start is offered the rest follows, one file at a time in
+// the order the game needs it: every other picture and sound, which the game loads when the
+// splash is over, then the tunes, the first night's before the others. Retry fetches again the
+// files that failed, and only those; a file of the rest that fails is tried again by itself.
 var gameLoader = (function() {
   'use strict';
 
+  var GAME = 'nightcone-game.pack';
+  var START = 'nightcone-start.pack';
+  var MORE = 'nightcone-more.pack';
+  var FIRST_FILES = [GAME, START];
   var SCRIPT = 'nightcone.js';
   var WASM = 'nightcone.wasm';
-  var DATA = 'nightcone.data';
-  var FILES = [SCRIPT, WASM, DATA];
+  var TUNES_FOLDER = 'tunes/';
+  var TUNES_IN_GAME = '/assets/sfx/';
+  var TITLE_TUNE = 'music_title.mp3';
+  var FAILED_TUNE = 'music_failed.mp3';
+  var NIGHT_TUNES = ['music_world0.mp3', 'music_world1.mp3', 'music_world2.mp3', 'music_world3.mp3'];
+  var RETRY_MILLISECONDS = 3000;
 
   var start = document.getElementById('start');
   var progress = document.getElementById('progress');
   var failure = document.getElementById('failure');
   var retry = document.getElementById('retry');
-  // By file name: the bytes of each file that has come, and how many of how many have come.
+  // By file name: the bytes of each first file that has come, and how many of how many have come.
   var loaded = {};
   var counts = {};
+  // The rest, by file name, in the order it is still to come.
+  var queue = [];
+  var fetchingRest = false;
+  // Files waiting for the game's file system, by path, until it is there.
+  var unwritten = {};
+  var fileSystemReady = false;
+  var written = {};
+  var moreHere = false;
+  // Tunes the game asked for before they came: their paths, with what to do once they are here.
+  var tuneWaiters = {};
+  var allHereWaiters = [];
 
   // The share of all bytes that have come, once every file has told its size; before that, the
   // share of the files.
   function showProgress() {
     var received = 0;
     var total = 0;
-    var sized = FILES.every(function(name) {
+    var sized = FIRST_FILES.every(function(name) {
       var count = counts[name];
       if (!count || !count.total) return false;
       received += Math.min(count.received, count.total);
       total += count.total;
       return true;
     });
-    var done = FILES.filter(function(name) { return name in loaded; }).length;
-    progress.value = sized ? received / total : done / FILES.length;
+    var done = FIRST_FILES.filter(function(name) { return name in loaded; }).length;
+    progress.value = sized ? received / total : done / FIRST_FILES.length;
   }
 
   function joined(chunks, length) {
@@ -45,7 +67,7 @@ var gameLoader = (function() {
   }
 
   function readCounting(name, response) {
-    var count = counts[name];
+    var count = counts[name] = {received: 0, total: 0};
     count.total = Number(response.headers.get('Content-Length')) || 0;
     if (!response.body || !response.body.getReader) return response.arrayBuffer();
     var reader = response.body.getReader();
@@ -62,32 +84,104 @@ var gameLoader = (function() {
     return next();
   }
 
-  // Resolves with nothing once the file is here, or with the reason it is not.
-  function fetchFile(name) {
-    counts[name] = {received: 0, total: 0};
+  // Resolves with {bytes} once the file is here, or with {reason} it is not.
+  function download(name) {
     return fetch(name, {cache: 'no-cache'}).then(function(response) {
       if (!response.ok) {
-        return name + ' could not be downloaded: the server answered ' + response.status +
-               (response.statusText ? ' ' + response.statusText : '') + '.';
+        return {reason: name + ' could not be downloaded: the server answered ' + response.status +
+                        (response.statusText ? ' ' + response.statusText : '') + '.'};
       }
-      return readCounting(name, response).then(function(bytes) {
-        loaded[name] = bytes;
-        showProgress();
-        return null;
-      });
+      return readCounting(name, response).then(function(bytes) { return {bytes: bytes}; });
     }).catch(function() {
-      return name + ' could not be downloaded: the network or the server is not there.';
+      return {reason: name + ' could not be downloaded: the network or the server is not there.'};
     });
   }
 
-  function runScript() {
-    Module['wasmBinary'] = loaded[WASM];
-    Module['getPreloadedPackage'] = function() {
-      return loaded[DATA];
-    };
+  function writeFile(path, bytes) {
+    var folder = path.slice(0, path.lastIndexOf('/'));
+    FS.createPath('/', folder.slice(1), true, true);
+    FS.writeFile(path, bytes);
+    written[path] = true;
+    var waiters = tuneWaiters[path] || [];
+    delete tuneWaiters[path];
+    waiters.forEach(function(arrived) { arrived(); });
+  }
+
+  function keep(files) {
+    Object.keys(files).forEach(function(path) {
+      if (fileSystemReady) writeFile(path, files[path]);
+      else unwritten[path] = files[path];
+    });
+  }
+
+  // The game's file system is there just before the game starts: the files that came are
+  // written into it, and those that come later as they come.
+  function fileSystemIsReady() {
+    fileSystemReady = true;
+    var files = unwritten;
+    unwritten = {};
+    keep(files);
+  }
+
+  function tunePath(name) {
+    return TUNES_IN_GAME + name;
+  }
+
+  function restOrder(night) {
+    var first = gameNights.tuneOf(night);
+    var others = NIGHT_TUNES.filter(function(tune) { return tune !== first; });
+    return [MORE, TITLE_TUNE, first, FAILED_TUNE].concat(others);
+  }
+
+  function fileOfTune(name) {
+    return TUNES_FOLDER + name;
+  }
+
+  function allHere() {
+    var waiters = allHereWaiters;
+    allHereWaiters = [];
+    waiters.forEach(function(then) { then(); });
+  }
+
+  // One file of the rest after the other, so that each comes as soon as it can.
+  function fetchNext() {
+    if (fetchingRest) return;
+    if (queue.length === 0) {
+      allHere();
+      return;
+    }
+    fetchingRest = true;
+    var name = queue[0];
+    var url = name === MORE ? MORE : fileOfTune(name);
+    download(url).then(function(result) {
+      if (result.reason) throw new Error(result.reason);
+      if (name === MORE) return gamePacks.open(result.bytes);
+      var files = {};
+      files[tunePath(name)] = new Uint8Array(result.bytes);
+      return files;
+    }).then(function(files) {
+      queue.shift();
+      keep(files);
+      if (name === MORE) moreHere = true;
+      fetchingRest = false;
+      fetchNext();
+    }).catch(function(error) {
+      console.warn(error.message + ' It is tried again.');
+      setTimeout(function() {
+        fetchingRest = false;
+        fetchNext();
+      }, RETRY_MILLISECONDS);
+    });
+  }
+
+  function runScript(files) {
+    Module['wasmBinary'] = files[WASM];
+    Module['preRun'] = (Module['preRun'] || []).concat([fileSystemIsReady]);
     var script = document.createElement('script');
-    script.text = new TextDecoder().decode(loaded[SCRIPT]);
-    loaded = {};
+    script.text = new TextDecoder().decode(files[SCRIPT]);
+    delete files[SCRIPT];
+    delete files[WASM];
+    keep(files);
     document.body.appendChild(script);
   }
 
@@ -101,20 +195,74 @@ var gameLoader = (function() {
     retry.focus({preventScroll: true});
   }
 
+  function fetchFirst(name) {
+    return download(name).then(function(result) {
+      if (result.reason) return result.reason;
+      loaded[name] = result.bytes;
+      showProgress();
+      return null;
+    });
+  }
+
   function load() {
     start.hidden = false;
     failure.hidden = true;
     retry.hidden = true;
     progress.hidden = false;
-    var missing = FILES.filter(function(name) { return !(name in loaded); });
-    Promise.all(missing.map(fetchFile)).then(function(reasons) {
+    var missing = FIRST_FILES.filter(function(name) { return !(name in loaded); });
+    Promise.all(missing.map(fetchFirst)).then(function(reasons) {
       reasons = reasons.filter(Boolean);
-      if (reasons.length > 0) showFailures(reasons);
-      else runScript();
+      if (reasons.length > 0) {
+        showFailures(reasons);
+        return;
+      }
+      var packs = FIRST_FILES.map(function(name) { return gamePacks.open(loaded[name]); });
+      loaded = {};
+      return Promise.all(packs).then(function(opened) {
+        runScript(Object.assign.apply(Object, [{}].concat(opened)));
+      });
     });
   }
 
   retry.addEventListener('click', load);
 
-  return {load: load};
+  return {
+    load: load,
+    // The rest, for a game that will start at the night given.
+    fetchTheRest: function(night) {
+      queue = restOrder(night);
+      fetchNext();
+    },
+    // The player starts at another night than the page expected: its tune comes next.
+    playFrom: function(night) {
+      var first = gameNights.tuneOf(night);
+      var at = queue.indexOf(first);
+      if (at < 0) return;
+      queue.splice(at, 1);
+      // After the file on its way, and what the game loads before the intro.
+      var ahead = 0;
+      while (ahead < queue.length && ((ahead === 0 && fetchingRest) || queue[ahead] === MORE ||
+                                      queue[ahead] === TITLE_TUNE))
+        ahead++;
+      queue.splice(ahead, 0, first);
+    },
+    // Whether the game has every picture and sound it loads when the splash is over.
+    filesReady: function() {
+      return moreHere && fileSystemReady;
+    },
+    // Whether the game's tune at path is still to come; then arrived() is called once it is here.
+    waitForTune: function(path, arrived) {
+      if (written[path] || path.indexOf(TUNES_IN_GAME) !== 0) return false;
+      var name = path.slice(TUNES_IN_GAME.length);
+      if (queue.indexOf(name) < 0) return false;
+      (tuneWaiters[path] = tuneWaiters[path] || []).push(arrived);
+      return true;
+    },
+    // then() runs once every file of the game has come.
+    whenAllHere: function(then) {
+      allHereWaiters.push(then);
+      if (queue.length === 0 && !fetchingRest && fileSystemReady) allHere();
+    },
+    writeFile: writeFile,
+  };
 })();

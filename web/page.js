@@ -1,7 +1,7 @@
 // The page around the game: the "click to play" start (browsers play sound only after one), also
 // pressed by Enter and Space, the screen scaled by whole device pixels, the Back button for
 // fingers, fullscreen, the keyboard kept on the game, the game stopped while the page is put
-// away, and the service worker that lets the page play offline.
+// away, the night the game starts at, and the service worker that lets the page play offline.
 (function() {
   'use strict';
 
@@ -20,7 +20,15 @@
   var fullscreen = document.getElementById('fullscreen');
   var controls = document.getElementById('controls');
   var loading = document.getElementById('loading');
+  var notice = document.getElementById('notice');
+  var fresh = document.getElementById('fresh');
   var onStart = startGame;
+  // The night PLAY starts: one asked for with ?level=N or the one last started here, else the
+  // game's own first.
+  var asked = gameNights.asked();
+  var night = asked.night || gameNights.remembered();
+  var START_LEVEL_FILE = '/assets/start_level.txt';
+  var NIGHT_STARTED = 'GAME ENGINE: CREATE LEVEL - Done';
   // Between the start and the game's end the game runs, and stops while the page is put away.
   var running = false;
   var away = false;
@@ -61,12 +69,41 @@
     start.focus({preventScroll: true});
   }
 
+  // The game reads the night from its start level file, which counts from 0, and from there
+  // on plays by its own rules.
   function startGame() {
     start.hidden = true;
+    notice.hidden = true;
+    fresh.hidden = true;
     keepKeysOnGame();
     gameSound.start();
+    if (night) {
+      gameLoader.writeFile(START_LEVEL_FILE, String(night - 1) + '\n');
+      gameLoader.playFrom(night);
+    }
     running = true;
     Module['callMain']([]);
+  }
+
+  function startFromFirstNight() {
+    night = 1;
+    startGame();
+  }
+
+  function offerNights() {
+    if (asked.ignored !== undefined) {
+      notice.textContent = '"?level=' + asked.ignored + '" is not a night from 1 to 20, so the ' +
+                           'page ignores it.';
+      notice.hidden = false;
+    }
+    if (asked.night) {
+      offer(PRESS + ' to play night ' + night, startGame);
+    } else if (night > 1) {
+      offer(PRESS + ' to go on from night ' + night, startGame);
+      fresh.hidden = false;
+    } else {
+      offer(PRESS + ' to play', startGame);
+    }
   }
 
   function startOffered() {
@@ -91,8 +128,8 @@
     window.location.reload();
   }
 
-  // Once the game's files are all here, the service worker keeps them for offline play; asked
-  // earlier, it would download them a second time while the page still loads.
+  // Once the game's files are all here, the service worker keeps them for offline play, taking
+  // them from the browser's own cache; asked earlier, it would download them a second time.
   function keepForOffline() {
     if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('serviceworker.js').catch(function(error) {
@@ -104,8 +141,15 @@
     canvas: canvas,
     onGameReady: function() {
       loading.hidden = true;
-      offer(PRESS + ' to play', startGame);
-      keepForOffline();
+      offerNights();
+      gameLoader.fetchTheRest(night || 1);
+      gameLoader.whenAllHere(keepForOffline);
+    },
+    filesReady: gameLoader.filesReady,
+    waitForTune: gameLoader.waitForTune,
+    // The night a player last started is kept for the next visit.
+    onTraceLine: function(line) {
+      if (line.indexOf(NIGHT_STARTED) >= 0) gameNights.remember(Module['_nightcone_level']() + 1);
     },
     // Confirming the credits ends the game, as on the desktop.
     onExit: function() {
@@ -121,6 +165,9 @@
 
   start.addEventListener('click', function() {
     if (startOffered()) onStart();
+  });
+  fresh.addEventListener('click', function() {
+    if (startOffered()) startFromFirstNight();
   });
   // Enter and Space press the start button wherever the keyboard is, before the game sees them.
   window.addEventListener('keydown', function(event) {
@@ -150,7 +197,8 @@
   });
   // A click anywhere else on the page gives the keyboard back to the game.
   document.addEventListener('mousedown', function(event) {
-    if (event.target !== start && event.target !== fullscreen) keepKeysOnGame();
+    if (event.target !== start && event.target !== fresh && event.target !== fullscreen)
+      keepKeysOnGame();
   });
   if (window.matchMedia(SHORT_SCREEN).matches) controls.open = false;
   controls.addEventListener('toggle', fitScreen);

@@ -4,6 +4,9 @@
 // The toolchain's own locking, which reads a surface's canvas into memory and writes it back.
 var toolchainLockSurface = LibraryManager.library.SDL_LockSurface;
 var toolchainUnlockSurface = LibraryManager.library.SDL_UnlockSurface;
+// And its tunes, which it loads from the file system and plays.
+var toolchainLoadMusic = LibraryManager.library.Mix_LoadMUS;
+var toolchainPlayMusic = LibraryManager.library.Mix_PlayMusic;
 
 mergeInto(LibraryManager.library, {
   // Every surface in the browser already has the screen's format.
@@ -128,5 +131,51 @@ mergeInto(LibraryManager.library, {
     // Decoded sounds start at once with the channel's volume; the rest read it when they start.
     if (audio.webAudioGainNode) audio.webAudioGainNode['gain']['value'] = audio.volume;
     return played;
+  },
+
+  // The page downloads the pictures and sounds while the splash shows (web/loader.js); the game
+  // loads them once they are all here.
+  nightcone_files_ready: function() {
+    return !Module['filesReady'] || Module['filesReady']() ? 1 : 0;
+  },
+
+  // A tune the page is still downloading loads as a tune to come: played, it stops the tune
+  // before it and starts once it has come, unless another was played since.
+  $toolchainLoadMusic: toolchainLoadMusic,
+  Mix_LoadMUS__deps: ['$SDL', '$toolchainLoadMusic', '$PATH_FS', 'malloc', 'free',
+                      'Mix_LoadMUS_RW', 'SDL_RWFromFile', 'SDL_FreeRW', 'Mix_PlayMusic'],
+  Mix_LoadMUS: function(filename) {
+    var path = PATH_FS.resolve(UTF8ToString(filename));
+    var id = SDL.audios.length;
+    var coming = {source: path};
+    function arrived() {
+      // Freed before it came: nothing to do.
+      if (SDL.audios[id] !== coming) return;
+      var size = lengthBytesUTF8(path) + 1;
+      var name = _malloc(size);
+      stringToUTF8(path, name, size);
+      var loaded = toolchainLoadMusic(name);
+      _free(name);
+      SDL.audios[id] = SDL.audios[loaded];
+      SDL.audios[loaded] = null;
+      var awaited = SDL.tuneAwaited;
+      if (awaited && awaited.id === id) _Mix_PlayMusic(id, awaited.loops);
+    }
+    if (!Module['waitForTune'] || !Module['waitForTune'](path, arrived))
+      return toolchainLoadMusic(filename);
+    SDL.audios.push(coming);
+    return id;
+  },
+  $toolchainPlayMusic: toolchainPlayMusic,
+  Mix_PlayMusic__deps: ['$SDL', '$toolchainPlayMusic', 'Mix_HaltMusic'],
+  Mix_PlayMusic: function(id, loops) {
+    var info = SDL.audios[id];
+    if (info && !info.audio && !info.webAudio) {
+      _Mix_HaltMusic();
+      SDL.tuneAwaited = {id: id, loops: loops};
+      return 0;
+    }
+    SDL.tuneAwaited = null;
+    return toolchainPlayMusic(id, loops);
   },
 });

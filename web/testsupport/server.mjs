@@ -1,5 +1,9 @@
-// A static file server for the test, on 127.0.0.1 and a port the system picks (or the one given,
-// to serve a folder again at the same address).
+// A plain static file server for the test, as most hosts have one: no compression, and the
+// validators every such server sends (Last-Modified, ETag). It listens on 127.0.0.1 and a port
+// the system picks (or the one given, to serve a folder again at the same address), and counts
+// what it is asked and what it sends: requests by path, the files it sent whole by path (a
+// request the browser makes to check a file it has, answered "not modified", sends none), and
+// their bytes.
 
 import http from 'node:http';
 import fs from 'node:fs';
@@ -10,27 +14,47 @@ const TYPES = {
   '.css': 'text/css; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.mp3': 'audio/mpeg',
   '.webmanifest': 'application/manifest+json',
 };
 
 export function serveFolder(folder, port = 0) {
+  const requests = {};
+  const downloads = {};
+  let bytesSent = 0;
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    requests[name] = (requests[name] || 0) + 1;
     const file = path.join(folder, path.normalize(name));
     if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
+    const stat = fs.statSync(file);
     const type = TYPES[path.extname(file)] || 'application/octet-stream';
-    response.writeHead(200, { 'Content-Type': type, 'Content-Length': fs.statSync(file).size });
-    fs.createReadStream(file).pipe(response);
+    const etag = `"${stat.size}-${stat.mtimeMs}"`;
+    if (request.headers['if-none-match'] === etag) {
+      response.writeHead(304, { ETag: etag }).end();
+      return;
+    }
+    downloads[name] = (downloads[name] || 0) + 1;
+    response.writeHead(200, {
+      'Content-Type': type, 'Content-Length': stat.size,
+      'Last-Modified': stat.mtime.toUTCString(), ETag: etag,
+    });
+    const stream = fs.createReadStream(file);
+    stream.on('data', (chunk) => { bytesSent += chunk.length; });
+    stream.pipe(response);
   });
   return new Promise((resolve) => {
     server.listen(port, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}`,
+        // By path since the server started: requests, and files sent whole; all bytes sent.
+        requests: () => ({ ...requests }),
+        downloads: () => ({ ...downloads }),
+        bytesSent: () => bytesSent,
         // Open connections end too: the page finds the server gone, as with no network.
         close: () => new Promise((done) => {
           server.close(done);

@@ -1,0 +1,22 @@
+# Writes one pack of the web page (OUTPUT): several files in one download, gzip-compressed here
+# so that it comes small from any server, compressing or not. The pack opens with one line of
+# JSON naming each file by its path in the game's file system with its size in bytes; the files'
+# bytes follow in that order. FILES lists the files (separated by commas) relative to FROM, and
+# PREFIX goes before each name in the game's file system.
+string(REPLACE "," ";" files "${FILES}")
+set(entries "")
+set(paths "")
+foreach(file IN LISTS files)
+    file(SIZE "${FROM}/${file}" size)
+    list(APPEND entries "[\"${PREFIX}${file}\",${size}]")
+    list(APPEND paths "${FROM}/${file}")
+endforeach()
+list(JOIN entries "," entries)
+set(unpacked "${OUTPUT}.unpacked")
+file(WRITE "${unpacked}.header" "[${entries}]\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E cat "${unpacked}.header" ${paths}
+    OUTPUT_FILE "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
+# -n: no name nor time in the header, so that the same files make the same pack.
+execute_process(COMMAND gzip -9 -n -c "${unpacked}" OUTPUT_FILE "${OUTPUT}"
+    COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE "${unpacked}" "${unpacked}.header")

@@ -1,0 +1,52 @@
+// The night the page starts the game at: asked for with ?level=N (N from 1 to 20, as the popups
+// count), or the one the player last started on this browser, which the page remembers.
+var gameNights = (function() {
+  'use strict';
+
+  var NIGHTS = 20;
+  var KEPT_AS = 'nightcone-night';
+  // Nights share a tune five by five (music_world0 for nights 1 to 5, and so on).
+  var NIGHTS_PER_TUNE = 5;
+
+  function nightFrom(text) {
+    if (!/^[0-9]{1,2}$/.test(text)) return null;
+    var night = Number(text);
+    return night >= 1 && night <= NIGHTS ? night : null;
+  }
+
+  // Storage may be refused (a private window, a full disk): the page then only forgets.
+  function storage() {
+    try {
+      return window.localStorage;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  return {
+    // {night} for a good ?level=N, {ignored: text} for any other value, {} without one.
+    asked: function() {
+      var params = new URLSearchParams(window.location.search);
+      if (!params.has('level')) return {};
+      var text = params.get('level');
+      var night = nightFrom(text.trim());
+      return night ? {night: night} : {ignored: text};
+    },
+    remembered: function() {
+      var kept = storage();
+      return kept ? nightFrom(kept.getItem(KEPT_AS) || '') : null;
+    },
+    remember: function(night) {
+      var kept = storage();
+      try {
+        if (kept) kept.setItem(KEPT_AS, String(night));
+      } catch (error) {
+        // Full or refused: the next visit starts where the game does.
+      }
+    },
+    // The tune a night plays, by its file's name.
+    tuneOf: function(night) {
+      return 'music_world' + Math.floor((night - 1) / NIGHTS_PER_TUNE) + '.mp3';
+    },
+  };
+})();
