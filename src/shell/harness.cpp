@@ -3,6 +3,8 @@
 #include "base/wallclock.h"
 
 #include <cstdio>
+#include <ctime>
+#include <optional>
 #include <filesystem>
 #include <utility>
 
@@ -24,8 +26,9 @@ void makeAbsolute(std::vector<Screenshot>& shots) {
 }
 } // namespace
 
-Harness::Harness(const Options& options, std::vector<ScriptEvent> script)
-    : options(options), script(std::move(script)) {}
+Harness::Harness(const Options& options, std::vector<ScriptEvent> script,
+                 std::unique_ptr<InputRecorder> recorder)
+    : options(options), script(std::move(script)), recorder(std::move(recorder)) {}
 
 Harness::~Harness() = default;
 
@@ -41,6 +44,16 @@ void Harness::beginFrame(long frame) {
         if (SDL_PushEvent(&script[nextEvent].event) != 0)
             fprintf(stderr, "Script event of frame %ld dropped: the event queue is full\n", frame);
     }
+}
+
+void Harness::eventTaken(long frame, const SDL_Event& event, const FrameInput& input) {
+    if (recorder)
+        recorder->EventTaken(frame, event, input);
+}
+
+void Harness::frameEventsTaken() {
+    if (recorder)
+        recorder->FrameEventsTaken();
 }
 
 void Harness::frameDrawn(long frame, SDL_Surface* screen) {
@@ -74,15 +87,27 @@ std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* arg
     case OPTIONS_RUN:
         break;
     }
+    Options& options = parsed.options;
     std::vector<ScriptEvent> script;
+    std::optional<long long> scriptClock;
     std::string error;
-    if (!parsed.options.scriptPath.empty() &&
-        !inputscriptRead(parsed.options.scriptPath, script, error)) {
+    bool scriptRead = options.scriptPath.empty() ||
+                      inputscriptRead(options.scriptPath, script, error, &scriptClock);
+    // --clock holds over the script's clock.
+    if (!options.clock)
+        options.clock = scriptClock;
+    std::unique_ptr<InputRecorder> recorder;
+    if (scriptRead && !options.recordPath.empty()) {
+        if (!options.clock)
+            options.clock = time(nullptr);
+        recorder = InputRecorder::Open(options.recordPath, *options.clock, error);
+    }
+    if (!scriptRead || (!options.recordPath.empty() && !recorder)) {
         fprintf(stderr, "nightcone: %s\n", error.c_str());
         exitStatus = 2;
         return nullptr;
     }
-    makeAbsolute(parsed.options.screenshots);
-    makeAbsolute(parsed.options.windowScreenshots);
-    return std::make_unique<Harness>(parsed.options, std::move(script));
+    makeAbsolute(options.screenshots);
+    makeAbsolute(options.windowScreenshots);
+    return std::make_unique<Harness>(options, std::move(script), std::move(recorder));
 }
