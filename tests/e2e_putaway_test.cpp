@@ -107,7 +107,11 @@ TEST_P(PutAwayOnX, PausesTheShift) {
     E2eResult result = game.finish();
     ASSERT_EQ(result.exitStatus, 0) << result.err;
 
-    E2eResult paused = E2eRun::withGameAssets("0").runScript("1 key lctrl\n30 key escape\n",
+    // Headless on the same library: the two libraries save a 16-bit picture's colours apart.
+    E2eRun headless = E2eRun::withGameAssets("0");
+    if (c.compat)
+        headless.environment.push_back("LD_LIBRARY_PATH=" + compatLibraryDir());
+    E2eResult paused = headless.runScript("1 key lctrl\n30 key escape\n",
                                      {"--frames", "40", "--screenshot", "39:" + dir + "/paused.bmp"});
     ASSERT_EQ(paused.exitStatus, 0) << paused.err;
     EXPECT_TRUE(sameArea(dir + "/end.bmp", dir + "/paused.bmp", POPUP_LEFT, POPUP_TOP,

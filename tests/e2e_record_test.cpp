@@ -33,16 +33,22 @@ struct Recorded {
     std::string shot;
 };
 
-// Plays with --record, and replays the recording headless.
-void expectTheReplayToMatch(const Recorded& session) {
+// Replays the recording headless, on the library the session was played on (empty: the
+// system's), to the same trace and the same picture. The two libraries save a 16-bit picture's
+// colours apart, so a picture is compared on the same library only.
+E2eResult expectTheReplayToMatch(const Recorded& session, const std::string& library = "") {
     std::string replayShot = makeTempDir() + "/replayed.bmp";
-    E2eResult replayed = E2eRun::withGameAssets("0").run(
-        {"--fast", "--script", session.recording, "--frames", FRAMES, "--screenshot",
-         std::string(LAST_FRAME) + ":" + replayShot});
-    ASSERT_EQ(replayed.exitStatus, 0) << replayed.err;
+    E2eRun headless = E2eRun::withGameAssets("0");
+    if (!library.empty())
+        headless.environment.push_back("LD_LIBRARY_PATH=" + library);
+    E2eResult replayed =
+        headless.run({"--fast", "--script", session.recording, "--frames", FRAMES, "--screenshot",
+                      std::string(LAST_FRAME) + ":" + replayShot});
+    EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
     EXPECT_EQ(replayed.out, session.played.out) << "the recording:\n"
                                                 << readFile(session.recording);
     EXPECT_TRUE(sameArea(session.shot, replayShot, 0, 0, 320, 240));
+    return replayed;
 }
 
 TEST(Record, AScriptedSessionReplaysToTheSameTraceAndPicture) {
@@ -112,10 +118,11 @@ TEST_P(RecordOnX, RealInputReplaysHeadlessToTheSameTrace) {
         GTEST_SKIP() << x.missing();
     E2eRun run = E2eRun::withGameAssets("0");
     x.showOn(run);
+    const std::string library = GetParam() ? compatLibraryDir() : "";
     if (GetParam()) {
-        if (compatLibraryDir().empty())
+        if (library.empty())
             GTEST_SKIP() << "no sdl12-compat beside the classic SDL 1.2";
-        run.environment.push_back("LD_LIBRARY_PATH=" + compatLibraryDir());
+        run.environment.push_back("LD_LIBRARY_PATH=" + library);
     }
     std::string dir = makeTempDir();
     Recorded session{{}, dir + "/session.txt", dir + "/played.bmp"};
@@ -133,7 +140,7 @@ TEST_P(RecordOnX, RealInputReplaysHeadlessToTheSameTrace) {
              "mousemove --window " + window + " 250 120 click 1 sleep 0.2",
              "key F11 sleep 0.5 mousemove 512 384 click 1 sleep 0.2 key F11 sleep 0.5",
              "windowfocus --sync " + window + " sleep 0.2",
-             "keydown Down windowfocus " + root + " keyup Down sleep 0.3",
+             "keydown --delay 0 Down windowfocus " + root + " keyup Down sleep 0.3",
              "windowfocus --sync " + window + " sleep 0.1 key Down key Up key Return",
          })
         ASSERT_TRUE(x.xdotool(input)) << input;
@@ -153,7 +160,13 @@ TEST_P(RecordOnX, RealInputReplaysHeadlessToTheSameTrace) {
     EXPECT_GT(std::stol(held[2]), std::stol(held[1]) + 3) << recording;
     for (const char* kind : {" press\n", " release\n", " key f11\n", " motion "})
         EXPECT_NE(recording.find(kind), std::string::npos) << kind << " in\n" << recording;
-    expectTheReplayToMatch(session);
+    expectTheReplayToMatch(session, library);
+    // Played on SDL 1.2 built on SDL 2, replayed on the classic library all the same.
+    if (!library.empty()) {
+        E2eResult onClassic = E2eRun::withGameAssets("0").run(
+            {"--fast", "--script", session.recording, "--frames", FRAMES});
+        EXPECT_EQ(onClassic.out, session.played.out);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, RecordOnX, ::testing::Values(false, true),
