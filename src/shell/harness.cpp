@@ -24,6 +24,29 @@ void makeAbsolute(std::vector<Screenshot>& shots) {
     for (Screenshot& shot : shots)
         shot.path = std::filesystem::absolute(shot.path).string();
 }
+// Reads the script and the clock it pins; --clock holds over the script's clock.
+bool readScript(Options& options, std::vector<ScriptEvent>& script, std::string& error) {
+    if (options.scriptPath.empty())
+        return true;
+    std::optional<long long> scriptClock;
+    if (!inputscriptRead(options.scriptPath, script, error, &scriptClock))
+        return false;
+    if (!options.clock)
+        options.clock = scriptClock;
+    return true;
+}
+
+// A recorded session reads the clock as --clock does, from the time it starts unless a clock is
+// given, and the recording keeps it, so that its replay draws the same customers and orders.
+bool openRecording(Options& options, std::unique_ptr<InputRecorder>& recorder,
+                   std::string& error) {
+    if (options.recordPath.empty())
+        return true;
+    if (!options.clock)
+        options.clock = time(nullptr);
+    recorder = InputRecorder::Open(options.recordPath, *options.clock, error);
+    return recorder != nullptr;
+}
 } // namespace
 
 Harness::Harness(const Options& options, std::vector<ScriptEvent> script,
@@ -89,20 +112,9 @@ std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* arg
     }
     Options& options = parsed.options;
     std::vector<ScriptEvent> script;
-    std::optional<long long> scriptClock;
-    std::string error;
-    bool scriptRead = options.scriptPath.empty() ||
-                      inputscriptRead(options.scriptPath, script, error, &scriptClock);
-    // --clock holds over the script's clock.
-    if (!options.clock)
-        options.clock = scriptClock;
     std::unique_ptr<InputRecorder> recorder;
-    if (scriptRead && !options.recordPath.empty()) {
-        if (!options.clock)
-            options.clock = time(nullptr);
-        recorder = InputRecorder::Open(options.recordPath, *options.clock, error);
-    }
-    if (!scriptRead || (!options.recordPath.empty() && !recorder)) {
+    std::string error;
+    if (!readScript(options, script, error) || !openRecording(options, recorder, error)) {
         fprintf(stderr, "nightcone: %s\n", error.c_str());
         exitStatus = 2;
         return nullptr;
