@@ -16,6 +16,8 @@ void noteSignal(int signalNumber) {
 void quitsignalInstall() {
     struct sigaction action = {};
     action.sa_handler = noteSignal;
+    // A second Ctrl+C, should shutting down hang, ends the game at once.
+    action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     for (int signalNumber : QUIT_SIGNALS)
         sigaction(signalNumber, &action, nullptr);
