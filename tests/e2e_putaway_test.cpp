@@ -29,9 +29,9 @@ TEST_P(PutAwayScripted, OpensThePausePopupAsEscapeDoes) {
     E2eRun run = E2eRun::withGameAssets("0");
     std::string dir = makeTempDir();
     std::string escaped = dir + "/escaped.bmp", putAway = dir + "/away.bmp";
-    E2eResult byEscape = run.runScript("1 key lctrl\n40 key escape\n60 key down\n",
-                                       {"--frames", "80", "--clock", CLOCK, "--screenshot",
-                                        "79:" + escaped});
+    E2eResult byEscape =
+        run.runScript("1 key lctrl\n40 key escape\n60 key down\n",
+                      {"--frames", "80", "--clock", CLOCK, "--screenshot", "79:" + escaped});
     E2eResult byPuttingAway =
         run.runScript(std::string("1 key lctrl\n") + GetParam().putAway + "60 key down\n",
                       {"--frames", "80", "--clock", CLOCK, "--screenshot", "79:" + putAway});
@@ -55,13 +55,13 @@ TEST(PutAway, ChangesNothingOnTheIntro) {
     ASSERT_TRUE(gameAssetsBuilt());
     E2eRun run = E2eRun::withGameAssets("0");
     std::string dir = makeTempDir();
-    E2eResult plain = run.runScript("10 key down\n30 key up\n40 key lctrl\n",
-                                    {"--frames", "60", "--clock", CLOCK, "--screenshot",
-                                     "59:" + dir + "/plain.bmp"});
-    E2eResult away = run.runScript("10 key down\n20 focus lost\n20 window minimised\n30 key up\n"
-                                   "40 key lctrl\n",
-                                   {"--frames", "60", "--clock", CLOCK, "--screenshot",
-                                    "59:" + dir + "/away.bmp"});
+    E2eResult plain = run.runScript(
+        "10 key down\n30 key up\n40 key lctrl\n",
+        {"--frames", "60", "--clock", CLOCK, "--screenshot", "59:" + dir + "/plain.bmp"});
+    E2eResult away = run.runScript(
+        "10 key down\n20 focus lost\n20 window minimised\n30 key up\n"
+        "40 key lctrl\n",
+        {"--frames", "60", "--clock", CLOCK, "--screenshot", "59:" + dir + "/away.bmp"});
     EXPECT_EQ(away.out, plain.out);
     EXPECT_TRUE(sameArea(dir + "/plain.bmp", dir + "/away.bmp", 0, 0, 320, 240));
 }
@@ -111,11 +111,12 @@ TEST_P(PutAwayOnX, PausesTheShift) {
     E2eRun headless = E2eRun::withGameAssets("0");
     if (c.compat)
         headless.environment.push_back("LD_LIBRARY_PATH=" + compatLibraryDir());
-    E2eResult paused = headless.runScript("1 key lctrl\n30 key escape\n",
-                                     {"--frames", "40", "--screenshot", "39:" + dir + "/paused.bmp"});
+    E2eResult paused =
+        headless.runScript("1 key lctrl\n30 key escape\n",
+                           {"--frames", "40", "--screenshot", "39:" + dir + "/paused.bmp"});
     ASSERT_EQ(paused.exitStatus, 0) << paused.err;
-    EXPECT_TRUE(sameArea(dir + "/end.bmp", dir + "/paused.bmp", POPUP_LEFT, POPUP_TOP,
-                         POPUP_RIGHT, POPUP_BOTTOM));
+    EXPECT_TRUE(sameArea(dir + "/end.bmp", dir + "/paused.bmp", POPUP_LEFT, POPUP_TOP, POPUP_RIGHT,
+                         POPUP_BOTTOM));
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, PutAwayOnX,

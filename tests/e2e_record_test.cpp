@@ -41,9 +41,8 @@ E2eResult expectTheReplayToMatch(const Recorded& session, const std::string& lib
     E2eRun headless = E2eRun::withGameAssets("0");
     if (!library.empty())
         headless.environment.push_back("LD_LIBRARY_PATH=" + library);
-    E2eResult replayed =
-        headless.run({"--fast", "--script", session.recording, "--frames", FRAMES, "--screenshot",
-                      std::string(LAST_FRAME) + ":" + replayShot});
+    E2eResult replayed = headless.run({"--fast", "--script", session.recording, "--frames", FRAMES,
+                                       "--screenshot", std::string(LAST_FRAME) + ":" + replayShot});
     EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
     EXPECT_EQ(replayed.out, session.played.out) << "the recording:\n"
                                                 << readFile(session.recording);
@@ -56,14 +55,15 @@ TEST(Record, AScriptedSessionReplaysToTheSameTraceAndPicture) {
     E2eRun run = E2eRun::withGameAssets("0");
     Recorded session{{}, makeTempDir() + "/session.txt", makeTempDir() + "/played.bmp"};
     // No --clock: the recording keeps the time the session started at.
-    session.played = run.runScript(EVERY_KIND, {"--record", session.recording, "--frames", FRAMES,
-                                                "--screenshot",
-                                                std::string(LAST_FRAME) + ":" + session.shot});
+    session.played =
+        run.runScript(EVERY_KIND, {"--record", session.recording, "--frames", FRAMES,
+                                   "--screenshot", std::string(LAST_FRAME) + ":" + session.shot});
     ASSERT_EQ(session.played.exitStatus, 0) << session.played.err;
     std::string recording = readFile(session.recording);
     EXPECT_TRUE(std::regex_search(recording, std::regex("\n0 clock [0-9]+\n"))) << recording;
-    for (const char* line : {"\n41 motion 100 50\n41 press\n41 release\n", "\n34 joy axis 0 -32000\n",
-                             "\n80 key escape\n80 joy button 7 pad 1\n", "\n100 quit\n100 key tab\n"})
+    for (const char* line :
+         {"\n41 motion 100 50\n41 press\n41 release\n", "\n34 joy axis 0 -32000\n",
+          "\n80 key escape\n80 joy button 7 pad 1\n", "\n100 quit\n100 key tab\n"})
         EXPECT_NE(recording.find(line), std::string::npos) << line << " in\n" << recording;
     expectTheReplayToMatch(session);
 }
@@ -126,8 +126,8 @@ TEST_P(RecordOnX, RealInputReplaysHeadlessToTheSameTrace) {
     }
     std::string dir = makeTempDir();
     Recorded session{{}, dir + "/session.txt", dir + "/played.bmp"};
-    RunningGame game = run.start({"--record", session.recording, "--frames", FRAMES,
-                                  "--screenshot", "5:" + dir + "/looping.bmp", "--screenshot",
+    RunningGame game = run.start({"--record", session.recording, "--frames", FRAMES, "--screenshot",
+                                  "5:" + dir + "/looping.bmp", "--screenshot",
                                   std::string(LAST_FRAME) + ":" + session.shot});
     std::string window = x.waitForWindow();
     ASSERT_FALSE(window.empty()) << "no window";
@@ -150,8 +150,9 @@ TEST_P(RecordOnX, RealInputReplaysHeadlessToTheSameTrace) {
     // The key and the change of focus in one frame, and a held key released frames later.
     std::string recording = readFile(session.recording);
     std::smatch keyAndFocus;
-    EXPECT_TRUE(std::regex_search(recording, keyAndFocus,
-                                  std::regex("\n([0-9]+) key down\n(\\1 keyup down\n)?\\1 focus lost\n")))
+    EXPECT_TRUE(
+        std::regex_search(recording, keyAndFocus,
+                          std::regex("\n([0-9]+) key down\n(\\1 keyup down\n)?\\1 focus lost\n")))
         << recording;
     std::smatch held;
     ASSERT_TRUE(std::regex_search(recording, held,

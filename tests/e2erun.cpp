@@ -137,8 +137,8 @@ RunningGame::RunningGame(pid_t pid, std::string outPath, std::string errPath)
     : process(pid), outPath(std::move(outPath)), errPath(std::move(errPath)) {}
 
 RunningGame::RunningGame(RunningGame&& other) noexcept
-    : process(other.process), outPath(std::move(other.outPath)),
-      errPath(std::move(other.errPath)), startError(std::move(other.startError)) {
+    : process(other.process), outPath(std::move(other.outPath)), errPath(std::move(other.errPath)),
+      startError(std::move(other.startError)) {
     other.process = -1;
 }
 

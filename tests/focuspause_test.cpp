@@ -63,8 +63,8 @@ class FocusPauseTest : public SceneTest {
     }
 
     bool showsPausePopup() {
-        return shell->GetScreen() == SCREEN_POPUP && std::string(popupGetTitle()) == "Game Paused" &&
-               popupGetMenuCursor() == 0;
+        return shell->GetScreen() == SCREEN_POPUP &&
+               std::string(popupGetTitle()) == "Game Paused" && popupGetMenuCursor() == 0;
     }
 
     std::unique_ptr<Popup> popup;
@@ -98,15 +98,14 @@ TEST_P(FocusPause, PausesAShiftAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Events, FocusPause,
     ::testing::Values(
-        PutAwayCase{"FocusLostInAShift", IN_SHIFT, "focus lost", SHELL_CHANGE_PAUSED,
-                    SCREEN_POPUP},
+        PutAwayCase{"FocusLostInAShift", IN_SHIFT, "focus lost", SHELL_CHANGE_PAUSED, SCREEN_POPUP},
         PutAwayCase{"MinimisedInAShift", IN_SHIFT, "window minimised", SHELL_CHANGE_PAUSED,
                     SCREEN_POPUP},
         PutAwayCase{"BothAtOnce", IN_SHIFT, "window minimised\nfocus lost", SHELL_CHANGE_PAUSED,
                     SCREEN_POPUP},
         // The keys of the frame were meant for the shift: they never confirm the popup.
-        PutAwayCase{"ActionThenFocusLost", IN_SHIFT, "key lctrl\nfocus lost",
-                    SHELL_CHANGE_PAUSED, SCREEN_POPUP},
+        PutAwayCase{"ActionThenFocusLost", IN_SHIFT, "key lctrl\nfocus lost", SHELL_CHANGE_PAUSED,
+                    SCREEN_POPUP},
         PutAwayCase{"FocusLostThenBack", IN_SHIFT, "focus lost\nkey escape", SHELL_CHANGE_PAUSED,
                     SCREEN_POPUP},
         // A desktop that takes the keyboard for a moment and gives it back has not put the
@@ -121,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SCREEN_GAME},
         PutAwayCase{"RestoredInAShift", IN_SHIFT, "window restored", SHELL_CHANGE_NONE,
                     SCREEN_GAME},
-        PutAwayCase{"FocusLostOnTheIntro", ON_INTRO, "focus lost", SHELL_CHANGE_NONE,
-                    SCREEN_INTRO},
+        PutAwayCase{"FocusLostOnTheIntro", ON_INTRO, "focus lost", SHELL_CHANGE_NONE, SCREEN_INTRO},
         PutAwayCase{"MinimisedOnThePausePopup", ON_PAUSE_POPUP, "window minimised",
                     SHELL_CHANGE_NONE, SCREEN_POPUP},
         PutAwayCase{"FocusLostOnTheCredits", ON_CREDITS, "focus lost", SHELL_CHANGE_NONE,

@@ -10,7 +10,8 @@
 // as the same event, so the replay plays the same session.
 namespace {
 
-std::vector<ScriptEvent> parseAll(const std::string& text, std::optional<long long>* clock = nullptr) {
+std::vector<ScriptEvent> parseAll(const std::string& text,
+                                  std::optional<long long>* clock = nullptr) {
     std::istringstream in(text);
     std::vector<ScriptEvent> events;
     std::string error;
@@ -27,15 +28,16 @@ TEST_P(ScriptLine, IsWrittenBackAsItWasRead) {
     EXPECT_EQ(inputscriptLines(events[0].frame, events[0].event), line + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, ScriptLine,
-    ::testing::Values("3 key up", "3 keyup lctrl", "4 key alt+enter", "4 key f11", "4 key 0",
-                      "4 key 305", "4 key alt+308", "5 motion 60 150", "5 motion 65535 65535",
-                      "5 press", "6 release", "7 joy hat up+left", "7 joy hat down+right",
-                      "7 joy hat centre", "7 joy button 7", "7 joy buttonup 0",
-                      "8 joy axis 1 -32768", "8 joy axis 3 12", "8 joy hat left pad 1",
-                      "8 joy button 0 pad 255", "9 focus lost", "9 focus gained",
-                      "9 window minimised", "9 window restored", "12 quit"));
+INSTANTIATE_TEST_SUITE_P(EveryKind, ScriptLine,
+                         ::testing::Values("3 key up", "3 keyup lctrl", "4 key alt+enter",
+                                           "4 key f11", "4 key 0", "4 key 305", "4 key alt+308",
+                                           "5 motion 60 150", "5 motion 65535 65535", "5 press",
+                                           "6 release", "7 joy hat up+left", "7 joy hat down+right",
+                                           "7 joy hat centre", "7 joy button 7", "7 joy buttonup 0",
+                                           "8 joy axis 1 -32768", "8 joy axis 3 12",
+                                           "8 joy hat left pad 1", "8 joy button 0 pad 255",
+                                           "9 focus lost", "9 focus gained", "9 window minimised",
+                                           "9 window restored", "12 quit"));
 
 // SDL reports a window that is put away as one event for the keyboard and the window at once.
 TEST(InputRecorderLines, OneLinePerChangeOfTheWindow) {
@@ -94,8 +96,8 @@ TEST_F(InputRecorderTest, WritesTheClockAndTheEventsAsTheGameTookThem) {
 TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsRefusedNamingIt) {
     std::string error;
     std::string dir = makeTempDir();
-    for (const std::string& unwritable : {dir, dir + "/no/such/folder/session.txt",
-                                          std::string("/dev/full")}) {
+    for (const std::string& unwritable :
+         {dir, dir + "/no/such/folder/session.txt", std::string("/dev/full")}) {
         EXPECT_FALSE(InputRecorder::Open(unwritable, 0, error)) << unwritable;
         EXPECT_EQ(error.rfind(unwritable + ": cannot write the recording: ", 0), 0u) << error;
     }

@@ -51,7 +51,8 @@ bool XSession::xdotool(const std::string& arguments) const {
 }
 
 std::string XSession::rootWindow() const {
-    std::string line = firstLineOf("env " + server.display() + " xwininfo -root | grep 'Window id'");
+    std::string line =
+        firstLineOf("env " + server.display() + " xwininfo -root | grep 'Window id'");
     // "xwininfo: Window id: 0x50d (the root window) ..."
     size_t at = line.find("0x");
     return at == std::string::npos ? "" : line.substr(at, line.find(' ', at) - at);
@@ -86,7 +87,8 @@ bool waitForFile(const std::string& path, int timeoutSeconds) {
             readPixel(a, x, y, &ra, &ga, &ba);
             readPixel(b, x, y, &rb, &gb, &bb);
             if (ra != rb || ga != gb || ba != bb)
-                result = ::testing::AssertionFailure() << "they differ at (" << x << ", " << y << ")";
+                result = ::testing::AssertionFailure()
+                         << "they differ at (" << x << ", " << y << ")";
         }
     }
     SDL_FreeSurface(a);

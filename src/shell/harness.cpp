@@ -4,8 +4,8 @@
 
 #include <cstdio>
 #include <ctime>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -38,8 +38,7 @@ bool readScript(Options& options, std::vector<ScriptEvent>& script, std::string&
 
 // A recorded session reads the clock as --clock does, from the time it starts unless a clock is
 // given, and the recording keeps it, so that its replay draws the same customers and orders.
-bool openRecording(Options& options, std::unique_ptr<InputRecorder>& recorder,
-                   std::string& error) {
+bool openRecording(Options& options, std::unique_ptr<InputRecorder>& recorder, std::string& error) {
     if (options.recordPath.empty())
         return true;
     if (!options.clock)

@@ -28,8 +28,8 @@ std::string cannotWrite(const std::string& path) {
 }
 } // namespace
 
-std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path,
-                                                   long long clockSeconds, std::string& error) {
+std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path, long long clockSeconds,
+                                                   std::string& error) {
     FILE* file = fopen(path.c_str(), "w");
     if (!file) {
         error = cannotWrite(path);

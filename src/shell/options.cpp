@@ -86,9 +86,8 @@ bool applyValue(const std::string& name, const std::string& value, Options& opti
 }
 
 bool takesValue(const std::string& name) {
-    for (const char* known :
-         {"--scale", "--script", "--frames", "--screenshot", "--window-screenshot", "--clock",
-          "--level", "--record"})
+    for (const char* known : {"--scale", "--script", "--frames", "--screenshot",
+                              "--window-screenshot", "--clock", "--level", "--record"})
         if (name == known)
             return true;
     return false;
@@ -97,8 +96,7 @@ bool takesValue(const std::string& name) {
 // What an option's value must be, where its name alone does not say.
 std::string valueHint(const std::string& name) {
     if (name == "--level")
-        return ": the night to start at is a whole number from 1 to " +
-               std::to_string(LEVEL_COUNT);
+        return ": the night to start at is a whole number from 1 to " + std::to_string(LEVEL_COUNT);
     return "";
 }
 

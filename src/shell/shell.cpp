@@ -14,8 +14,7 @@ constexpr int VOLUME_STEP = 20;
 } // namespace
 
 Shell::Shell(SDL_Surface* screen, const ShellPictures& pictures, Gameengine& engine, Popup& popup,
-             Soundplayer& soundplayer, std::string startLevelFile,
-             std::optional<int> chosenLevel)
+             Soundplayer& soundplayer, std::string startLevelFile, std::optional<int> chosenLevel)
     : screen(screen), pictures(pictures), engine(engine), popup(popup), soundplayer(soundplayer),
       startLevelFile(std::move(startLevelFile)), chosenLevel(chosenLevel) {}
 

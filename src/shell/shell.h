@@ -56,8 +56,8 @@ class Shell {
     void StartFrame();
     // Folds one event into the frame's input and does at once what it asks of the shell: the
     // volume keys change the volume on every screen, the window's close request opens the
-    // credits, and a window put away pauses a shift once the frame has run. Returns the request; the switch between window and fullscreen is the caller's,
-    // who owns the window.
+    // credits, and a window put away pauses a shift once the frame has run. Returns the
+    // request; the switch between window and fullscreen is the caller's, who owns the window.
     InputRequest HandleEvent(const SDL_Event& event, const Viewport& viewport = Viewport());
     // Runs the active screen on the frame's input.
     ShellChange RunFrame();
