@@ -2,6 +2,7 @@
 // desktop the loop is main's own and sleeps between frames; in the browser the page calls the same
 // frame function from its animation frames, and main must return to the page at once.
 
+#include "base/quitsignal.h"
 #include "base/wallclock.h"
 #include "platform/assetdir.h"
 #include "platform/display.h"
@@ -60,10 +61,10 @@ int continueAfter(Uint32 milliseconds, StartStep next) {
     return 0;
 }
 #else
+// A signal that ends the game cuts the wait short and skips the rest of the start-up.
 int continueAfter(Uint32 milliseconds, StartStep next) {
-    if (milliseconds > 0)
-        SDL_Delay(milliseconds);
-    return next();
+    pacingWaitUntil(SDL_GetTicks() + milliseconds);
+    return quitsignalCaught() ? 0 : next();
 }
 #endif
 
@@ -78,6 +79,8 @@ int openScreen(const DisplaySettings& display) {
     // device, where the classic library lets the mixer find there is none.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
         return -1;
+    // SDL has put its own handlers in, which would only open the credits.
+    quitsignalInstall();
     atexit(SDL_Quit);
     windowiconSet();
     screen = displayOpen(display);
@@ -125,13 +128,16 @@ void pollEvents(Shell& shell) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         frameEvents.push_back(event);
-    for (const SDL_Event& taken : frameEvents)
+    for (const SDL_Event& taken : frameEvents) {
         if (shell.HandleEvent(taken, displayViewport()) == INPUT_REQUEST_TOGGLE_FULLSCREEN)
             displayToggleFullscreen();
+        harness->eventTaken(frame, taken, shell.GetInput());
+    }
+    harness->frameEventsTaken();
 }
 
 bool gameOver() {
-    return shell->QuitRequested() || harness->finished(frame);
+    return shell->QuitRequested() || harness->finished(frame) || quitsignalCaught();
 }
 
 // One frame, the same on the desktop and in the browser, and the time the next one is due.
@@ -215,7 +221,8 @@ int startLoop() {
     shell = std::make_unique<Shell>(screen,
                                     ShellPictures{introBackground.get(), gameBackground.get(),
                                                   playButton.get(), quitButton.get()},
-                                    *gameEngine, *popup, *soundPlayer, START_LEVEL_FILE);
+                                    *gameEngine, *popup, *soundPlayer, START_LEVEL_FILE,
+                                    harness->options.level);
     frameDeadline = SDL_GetTicks();
     SDL_Event stale;
     while (SDL_PollEvent(&stale)) {
@@ -289,6 +296,9 @@ int main(int argc, char** argv) {
 #ifndef __EMSCRIPTEN__
     // The page's run goes on after main returns and shuts down at its own end.
     shutDown();
+    // The recording is closed before a signal ends the process as its own default would.
+    harness.reset();
+    quitsignalEndProcess();
 #endif
     return status;
 }

@@ -105,6 +105,10 @@ std::string E2eRun::writeScript(const std::string& text, const std::string& name
 }
 
 E2eResult E2eRun::run(const std::vector<std::string>& args, int timeoutSeconds) const {
+    return start(args).finish(timeoutSeconds);
+}
+
+RunningGame E2eRun::start(const std::vector<std::string>& args) const {
     std::string outPath = makeTempDir() + "/out";
     std::string errPath = outPath + "-err";
     std::vector<std::string> argStrings = {binary};
@@ -120,27 +124,55 @@ E2eResult E2eRun::run(const std::vector<std::string>& args, int timeoutSeconds) 
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    E2eResult result;
     pid_t pid = 0;
     int spawnError = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawnError != 0) {
-        result.err = std::string("cannot start ") + argv[0] + ": " + strerror(spawnError);
+    RunningGame game(spawnError == 0 ? pid : -1, outPath, errPath);
+    if (spawnError != 0)
+        game.startError = std::string("cannot start ") + argv[0] + ": " + strerror(spawnError);
+    return game;
+}
+
+RunningGame::RunningGame(pid_t pid, std::string outPath, std::string errPath)
+    : process(pid), outPath(std::move(outPath)), errPath(std::move(errPath)) {}
+
+RunningGame::RunningGame(RunningGame&& other) noexcept
+    : process(other.process), outPath(std::move(other.outPath)), errPath(std::move(other.errPath)),
+      startError(std::move(other.startError)) {
+    other.process = -1;
+}
+
+RunningGame::~RunningGame() {
+    if (process > 0) {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+}
+
+std::string RunningGame::out() const {
+    return readFile(outPath);
+}
+
+E2eResult RunningGame::finish(int timeoutSeconds) {
+    E2eResult result;
+    if (process <= 0) {
+        result.err = startError;
         return result;
     }
-
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int waitStatus = 0;
-    while (waitpid(pid, &waitStatus, WNOHANG) == 0) {
+    while (waitpid(process, &waitStatus, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             result.timedOut = true;
-            kill(pid, SIGKILL);
-            waitpid(pid, &waitStatus, 0);
+            kill(process, SIGKILL);
+            waitpid(process, &waitStatus, 0);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    process = -1;
     result.exitStatus = statusOf(waitStatus);
+    result.signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0;
     result.out = readFile(outPath);
     result.err = readFile(errPath);
     return result;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // Runs the real game binary headless (dummy video and audio) in a working directory of the
@@ -13,9 +14,33 @@
 
 struct E2eResult {
     int exitStatus = -1; // the process's exit status; 128 + signal when killed
+    int signal = 0;      // the signal that ended the process, 0 when it exited
     bool timedOut = false;
     std::string out;
     std::string err;
+};
+
+// A game started by E2eRun::start, running beside the test; killed if the test leaves it.
+class RunningGame {
+  public:
+    RunningGame(pid_t pid, std::string outPath, std::string errPath);
+    virtual ~RunningGame();
+    RunningGame(RunningGame&& other) noexcept;
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    pid_t pid() const { return process; }
+    // What it printed so far.
+    std::string out() const;
+    // Waits for its end; kills it after timeoutSeconds.
+    E2eResult finish(int timeoutSeconds = 60);
+
+  private:
+    pid_t process;
+    std::string outPath;
+    std::string errPath;
+    std::string startError; // why it did not start; pid is -1 then
+    friend class E2eRun;
 };
 
 class E2eRun {
@@ -40,6 +65,8 @@ class E2eRun {
     std::string writeScript(const std::string& text, const std::string& name = "script.txt") const;
     // Runs the binary with args; kills it after timeoutSeconds.
     E2eResult run(const std::vector<std::string>& args, int timeoutSeconds = 60) const;
+    // Starts the binary with args and leaves it running.
+    RunningGame start(const std::vector<std::string>& args) const;
     // run() with --fast and --script of the given script text, plus extra args.
     E2eResult runScript(const std::string& script,
                         const std::vector<std::string>& extra = {}) const;

@@ -152,7 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"JoyButtonupWithoutNumber", "1 joy buttonup\n", 1},
         BadLine{"JoyAxisWithoutValue", "1 joy axis 0\n", 1},
         BadLine{"JoyAxisValueTooLarge", "1 joy axis 0 32768\n", 1},
-        BadLine{"JoyAxisValueTooSmall", "1 joy axis 1 -32769\n", 1}),
+        BadLine{"JoyAxisValueTooSmall", "1 joy axis 1 -32769\n", 1},
+        BadLine{"JoyPadWithoutNumber", "1 joy button 0 pad\n", 1},
+        BadLine{"JoyPadTooLarge", "1 joy button 0 pad 256\n", 1},
+        BadLine{"FocusWithoutChange", "1 focus\n", 1},
+        BadLine{"WindowFocusWords", "1 window lost\n", 1},
+        BadLine{"ClockAfterTheStart", "0 key up\n3 clock 5\n", 2},
+        BadLine{"ClockWithoutSeconds", "0 clock\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputScript, MissingFileOrDirectoryIsAnErrorNamingIt) {

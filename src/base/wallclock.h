@@ -9,6 +9,10 @@
 // the frames counted so far divided by 25.
 time_t wallclockNow();
 
+// The latest second the clock can be pinned to: the last of the year 9999, far enough, and the
+// frames added to it cannot overflow.
+constexpr long long WALLCLOCK_MAX_PINNED = 253402300799LL;
+
 void wallclockPin(time_t seconds);
 void wallclockUnpin();
 

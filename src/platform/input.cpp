@@ -59,6 +59,7 @@ void setPointer(FrameInput& input, int windowX, int windowY, const Viewport& vie
 void inputStartFrame(FrameInput& input) {
     input.key = GAME_KEY_NONE;
     input.mouseClicked = false;
+    input.putAway = 0;
 }
 
 InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event, const Viewport& viewport) {
@@ -87,6 +88,12 @@ InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event, const V
     }
     case SDL_QUIT:
         return INPUT_REQUEST_CLOSE;
+    case SDL_ACTIVEEVENT: {
+        // The pointer merely leaving the window puts nothing away.
+        Uint8 changed = event.active.state & (SDL_APPACTIVE | SDL_APPINPUTFOCUS);
+        input.putAway = event.active.gain ? input.putAway & ~changed : input.putAway | changed;
+        return INPUT_REQUEST_NONE;
+    }
     default:
         return INPUT_REQUEST_NONE;
     }

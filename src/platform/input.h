@@ -14,6 +14,10 @@ struct FrameInput {
     bool mouseDown = false;
     bool mouseClicked = false;
     GamepadState pads; // what the pads hold, carried over like the pointer
+    // How the window is put away after the frame's events: SDL_APPACTIVE when minimised,
+    // SDL_APPINPUTFOCUS when another window has the keyboard. What came back within the frame
+    // does not count: a desktop may take the keyboard for a moment.
+    Uint8 putAway = 0;
 };
 
 // What an event asks of the shell beyond the frame's input.

@@ -1,5 +1,6 @@
 #include "platform/pacing.h"
 #include "base/gameframe.h"
+#include "base/quitsignal.h"
 
 Uint32 pacingNextDeadline(Uint32 deadline, Uint32 now) {
     Uint32 next = deadline + FRAME_MILLISECONDS;
@@ -7,6 +8,6 @@ Uint32 pacingNextDeadline(Uint32 deadline, Uint32 now) {
 }
 
 void pacingWaitUntil(Uint32 deadline) {
-    while (SDL_GetTicks() < deadline)
+    while (SDL_GetTicks() < deadline && !quitsignalCaught())
         SDL_Delay(1);
 }

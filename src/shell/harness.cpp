@@ -3,7 +3,9 @@
 #include "base/wallclock.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -22,10 +24,33 @@ void makeAbsolute(std::vector<Screenshot>& shots) {
     for (Screenshot& shot : shots)
         shot.path = std::filesystem::absolute(shot.path).string();
 }
+// Reads the script and the clock it pins; --clock holds over the script's clock.
+bool readScript(Options& options, std::vector<ScriptEvent>& script, std::string& error) {
+    if (options.scriptPath.empty())
+        return true;
+    std::optional<long long> scriptClock;
+    if (!inputscriptRead(options.scriptPath, script, error, &scriptClock))
+        return false;
+    if (!options.clock)
+        options.clock = scriptClock;
+    return true;
+}
+
+// A recorded session reads the clock as --clock does, from the time it starts unless a clock is
+// given, and the recording keeps it, so that its replay draws the same customers and orders.
+bool openRecording(Options& options, std::unique_ptr<InputRecorder>& recorder, std::string& error) {
+    if (options.recordPath.empty())
+        return true;
+    if (!options.clock)
+        options.clock = time(nullptr);
+    recorder = InputRecorder::Open(options.recordPath, *options.clock, error);
+    return recorder != nullptr;
+}
 } // namespace
 
-Harness::Harness(const Options& options, std::vector<ScriptEvent> script)
-    : options(options), script(std::move(script)) {}
+Harness::Harness(const Options& options, std::vector<ScriptEvent> script,
+                 std::unique_ptr<InputRecorder> recorder)
+    : options(options), script(std::move(script)), recorder(std::move(recorder)) {}
 
 Harness::~Harness() = default;
 
@@ -41,6 +66,16 @@ void Harness::beginFrame(long frame) {
         if (SDL_PushEvent(&script[nextEvent].event) != 0)
             fprintf(stderr, "Script event of frame %ld dropped: the event queue is full\n", frame);
     }
+}
+
+void Harness::eventTaken(long frame, const SDL_Event& event, const FrameInput& input) {
+    if (recorder)
+        recorder->EventTaken(frame, event, input);
+}
+
+void Harness::frameEventsTaken() {
+    if (recorder)
+        recorder->FrameEventsTaken();
 }
 
 void Harness::frameDrawn(long frame, SDL_Surface* screen) {
@@ -74,15 +109,16 @@ std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* arg
     case OPTIONS_RUN:
         break;
     }
+    Options& options = parsed.options;
     std::vector<ScriptEvent> script;
+    std::unique_ptr<InputRecorder> recorder;
     std::string error;
-    if (!parsed.options.scriptPath.empty() &&
-        !inputscriptRead(parsed.options.scriptPath, script, error)) {
+    if (!readScript(options, script, error) || !openRecording(options, recorder, error)) {
         fprintf(stderr, "nightcone: %s\n", error.c_str());
         exitStatus = 2;
         return nullptr;
     }
-    makeAbsolute(parsed.options.screenshots);
-    makeAbsolute(parsed.options.windowScreenshots);
-    return std::make_unique<Harness>(parsed.options, std::move(script));
+    makeAbsolute(options.screenshots);
+    makeAbsolute(options.windowScreenshots);
+    return std::make_unique<Harness>(options, std::move(script), std::move(recorder));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/inputrecorder.h"
 #include "shell/inputscript.h"
 #include "shell/options.h"
 
@@ -11,7 +12,8 @@
 // the frame limit. Without options every hook does nothing.
 class Harness {
   public:
-    Harness(const Options& options, std::vector<ScriptEvent> script);
+    Harness(const Options& options, std::vector<ScriptEvent> script,
+            std::unique_ptr<InputRecorder> recorder = nullptr);
     virtual ~Harness();
 
     // Pins the wall clock before anything reads it.
@@ -19,6 +21,10 @@ class Harness {
     bool fast() const { return options.fast; }
     // At the start of a frame, before its events are polled.
     void beginFrame(long frame);
+    // Each event of the frame, once the game has handled it into input.
+    void eventTaken(long frame, const SDL_Event& event, const FrameInput& input);
+    // After the frame's events, before the frame runs on them.
+    void frameEventsTaken();
     // After the frame has been drawn, before the picture is presented.
     void frameDrawn(long frame, SDL_Surface* screen);
     // After the picture has been presented in the window.
@@ -29,10 +35,13 @@ class Harness {
     Options options;
     std::vector<ScriptEvent> script;
     size_t nextEvent = 0;
+    std::unique_ptr<InputRecorder> recorder; // --record, null without
 };
 
-// Reads the command line and the script it names; screenshot paths are taken from the working
-// directory the game was started in, even after it changes into its assets' folder. Returns null
-// when the program should end at once with exitStatus: 0 after --help or --version, 2 after a bad
-// option or script, with the reason and the usage on standard error.
+// Reads the command line and the script it names, and opens the recording; screenshot and
+// recording paths are taken from the working directory the game was started in, even after it
+// changes into its assets' folder. A recorded session pins the clock, to the script's, to
+// --clock's or to the time it starts, and writes it down. Returns null when the program should
+// end at once with exitStatus: 0 after --help or --version, 2 after a bad option, script or
+// recording file, with the reason (and after a bad option the usage) on standard error.
 std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* argv, int& exitStatus);

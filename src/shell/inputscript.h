@@ -2,6 +2,7 @@
 
 #include <SDL/SDL.h>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,15 @@ struct ScriptEvent {
 
 // Reads "FRAME EVENT [ARGS]" lines; blank lines and lines starting with '#' are skipped.
 // On a bad line or a frame smaller than the one before, returns false with an error that
-// names the source and the line.
+// names the source and the line. A "0 clock SECONDS" line is no event: it pins the clock, into
+// clock when given.
 bool inputscriptParse(std::istream& in, const std::string& name, std::vector<ScriptEvent>& events,
-                      std::string& error);
-bool inputscriptRead(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
+                      std::string& error, std::optional<long long>* clock = nullptr);
+bool inputscriptRead(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
+                     std::optional<long long>* clock = nullptr);
+
+// The script's lines for an event taken in frame, each with its line end; empty for an event
+// the game does not read from a script (the pointer entering the window, a redraw ...).
+std::string inputscriptLines(long frame, const SDL_Event& event);
+// The line that pins the clock to seconds from the start.
+std::string inputscriptClockLine(long long seconds);

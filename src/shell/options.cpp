@@ -1,7 +1,9 @@
 #include "shell/options.h"
 
 #include "base/decimal.h"
+#include "base/wallclock.h"
 #include "platform/assetdir.h"
+#include "rules/leveldata.h"
 
 #include <climits>
 
@@ -11,8 +13,6 @@
 
 namespace {
 constexpr long long MAX_FRAME = LONG_MAX;
-// The last second of the year 9999: far enough, and the frames added to it cannot overflow.
-constexpr long long MAX_CLOCK_SECONDS = 253402300799LL;
 
 bool parseFrame(const std::string& text, long& frame) {
     long long value = 0;
@@ -64,9 +64,20 @@ bool applyValue(const std::string& name, const std::string& value, Options& opti
         (name == "--screenshot" ? options.screenshots : options.windowScreenshots).push_back(shot);
         return true;
     }
+    if (name == "--level") {
+        long long night = 0;
+        if (!decimalParse(value, 1, LEVEL_COUNT, night))
+            return false;
+        options.level = static_cast<int>(night - 1);
+        return true;
+    }
+    if (name == "--record") {
+        options.recordPath = value;
+        return !value.empty();
+    }
     if (name == "--clock") {
         long long seconds = 0;
-        if (!decimalParse(value, 0, MAX_CLOCK_SECONDS, seconds))
+        if (!decimalParse(value, 0, WALLCLOCK_MAX_PINNED, seconds))
             return false;
         options.clock = seconds;
         return true;
@@ -75,11 +86,18 @@ bool applyValue(const std::string& name, const std::string& value, Options& opti
 }
 
 bool takesValue(const std::string& name) {
-    for (const char* known :
-         {"--scale", "--script", "--frames", "--screenshot", "--window-screenshot", "--clock"})
+    for (const char* known : {"--scale", "--script", "--frames", "--screenshot",
+                              "--window-screenshot", "--clock", "--level", "--record"})
         if (name == known)
             return true;
     return false;
+}
+
+// What an option's value must be, where its name alone does not say.
+std::string valueHint(const std::string& name) {
+    if (name == "--level")
+        return ": the night to start at is a whole number from 1 to " + std::to_string(LEVEL_COUNT);
+    return "";
 }
 
 OptionsResult failure(const std::string& error) {
@@ -126,7 +144,8 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
             value = argv[++i];
         }
         if (!applyValue(name, *value, result.options))
-            return failure("bad value '" + *value + "' for option '" + name + "'");
+            return failure("bad value '" + *value + "' for option '" + name + "'" +
+                           valueHint(name));
     }
     return result;
 }
@@ -140,14 +159,22 @@ std::string optionsUsage() {
            "                           auto: the largest window that fits the desktop\n"
            "  --fullscreen             start in fullscreen, at the largest whole scale, centred\n"
            "                           (F11 or Alt+Enter switches at any time)\n"
+           "  --level N                start every new game at night N (1 to 20), whatever\n"
+           "                           assets/start_level.txt says\n"
+           "  --record FILE            write everything you press to FILE as you play, as a\n"
+           "                           script that --script replays; attach it to a bug report\n"
            "  --script FILE            replay input events from FILE, one a line:\n"
            "                           FRAME key|keyup NAME, FRAME motion X Y,\n"
            "                           FRAME press, FRAME release, FRAME quit,\n"
-           "                           FRAME joy hat up|down|left|right|centre,\n"
-           "                           FRAME joy button|buttonup N, FRAME joy axis N VALUE\n"
+           "                           FRAME joy hat up|down|left|right|centre|up+left|\n"
+           "                           up+right|down+left|down+right,\n"
+           "                           FRAME joy button|buttonup N, FRAME joy axis N VALUE,\n"
+           "                           FRAME focus lost|gained, FRAME window minimised|restored,\n"
+           "                           0 clock SECONDS (pins the clock as --clock does)\n"
            "                           (NAME: up down left right escape lctrl space enter b\n"
            "                           backspace tab f11, or a decimal key code; alt+NAME\n"
-           "                           holds Alt)\n"
+           "                           holds Alt; a joy line ending in pad N is pad N's,\n"
+           "                           else pad 0's)\n"
            "  --fast                   never wait: no splash pause, no frame pacing\n"
            "  --frames N               stop after N frames, as if the credits were confirmed\n"
            "  --screenshot FRAME:PATH  save the screen as a BMP after FRAME is drawn "
@@ -161,7 +188,9 @@ std::string optionsUsage() {
            "  --version                show the version and exit\n"
            "\n"
            "Keys: the arrow keys move; Left Ctrl, Space, Enter or B act; Escape goes back and\n"
-           "pauses a shift; Backspace and Tab turn the volume up and down.\n"
+           "pauses a shift; Backspace and Tab turn the volume up and down. A shift also pauses\n"
+           "when its window is minimised or another window takes the keyboard. Closing the\n"
+           "window shows the credits; Ctrl+C in the terminal ends the game at once.\n"
            "Gamepad: the directional pad or the left stick moves; the south button (A) acts;\n"
            "the east button (B) and Start go back, Start pauses a shift; the left and right\n"
            "shoulder buttons turn the volume down and up.\n"

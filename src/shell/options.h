@@ -13,7 +13,8 @@ struct Screenshot {
 };
 
 // The command line. Without options the game runs as a player starts it in its 320x240
-// window; --scale and --fullscreen choose the window, the rest drives the game headless for tests.
+// window; --scale and --fullscreen choose the window, --level the night, --record keeps the
+// session for a bug report, and the rest drives the game headless for tests.
 struct Options {
     DisplaySettings display;             // --scale N|auto, --fullscreen
     std::string scriptPath;              // --script: input events to replay, empty for none
@@ -23,6 +24,9 @@ struct Options {
     // --window-screenshot FRAME:PATH: the window as the player sees it, repeatable
     std::vector<Screenshot> windowScreenshots;
     std::optional<long long> clock; // --clock: the wall clock's pinned seconds
+    // --level N: the level every new game starts at, counted from 0 (the player's night N - 1)
+    std::optional<int> level;
+    std::string recordPath; // --record: where the session's input is written, empty for none
 };
 
 enum OptionsOutcome {

@@ -14,9 +14,9 @@ constexpr int VOLUME_STEP = 20;
 } // namespace
 
 Shell::Shell(SDL_Surface* screen, const ShellPictures& pictures, Gameengine& engine, Popup& popup,
-             Soundplayer& soundplayer, std::string startLevelFile)
+             Soundplayer& soundplayer, std::string startLevelFile, std::optional<int> chosenLevel)
     : screen(screen), pictures(pictures), engine(engine), popup(popup), soundplayer(soundplayer),
-      startLevelFile(std::move(startLevelFile)) {}
+      startLevelFile(std::move(startLevelFile)), chosenLevel(chosenLevel) {}
 
 Shell::~Shell() = default;
 
@@ -43,7 +43,16 @@ InputRequest Shell::HandleEvent(const SDL_Event& event, const Viewport& viewport
     return request;
 }
 
+// The keys of the frame in which the window was put away were meant for the shift, and the
+// pause popup waits for the player's return: it is never confirmed by them.
 ShellChange Shell::RunFrame() {
+    ShellChange change = runScreen();
+    if (input.putAway && PauseShift())
+        return SHELL_CHANGE_PAUSED;
+    return change;
+}
+
+ShellChange Shell::runScreen() {
     switch (screenState) {
     case SCREEN_INTRO:
         return runIntro();
@@ -99,7 +108,7 @@ ShellChange Shell::runIntro() {
     case INTRO_ACTION_PLAY:
         // The level an earlier game left behind is cleared only now.
         engine.ClearLevel();
-        if (std::optional<int> level = startlevelRead(startLevelFile))
+        if (std::optional<int> level = chosenLevel ? chosenLevel : startlevelRead(startLevelFile))
             gameLevel = *level;
         createLevel();
         change = SHELL_CHANGE_GAME_STARTED;

@@ -6,6 +6,7 @@
 #include "shell/screenstate.h"
 
 #include <SDL/SDL.h>
+#include <optional>
 #include <string>
 
 class Gameengine;
@@ -42,9 +43,11 @@ enum ShellChange {
 class Shell {
   public:
     // startLevelFile names the level each new game starts at; without it a game starts where
-    // the last one ended, at first level 0.
+    // the last one ended, at first level 0. A chosenLevel, the player's choice for this run,
+    // holds over the file.
     Shell(SDL_Surface* screen, const ShellPictures& pictures, Gameengine& engine, Popup& popup,
-          Soundplayer& soundplayer, std::string startLevelFile);
+          Soundplayer& soundplayer, std::string startLevelFile,
+          std::optional<int> chosenLevel = std::nullopt);
     virtual ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -53,8 +56,8 @@ class Shell {
     void StartFrame();
     // Folds one event into the frame's input and does at once what it asks of the shell: the
     // volume keys change the volume on every screen, the window's close request opens the
-    // credits. Returns the request; the switch between window and fullscreen is the caller's,
-    // who owns the window.
+    // credits, and a window put away pauses a shift once the frame has run. Returns the
+    // request; the switch between window and fullscreen is the caller's, who owns the window.
     InputRequest HandleEvent(const SDL_Event& event, const Viewport& viewport = Viewport());
     // Runs the active screen on the frame's input.
     ShellChange RunFrame();
@@ -78,6 +81,7 @@ class Shell {
     ShellChange runGame();
     ShellChange runPopup();
     ShellChange runCredits();
+    ShellChange runScreen();
 
     SDL_Surface* screen;
     ShellPictures pictures;
@@ -85,6 +89,7 @@ class Shell {
     Popup& popup;
     Soundplayer& soundplayer;
     std::string startLevelFile;
+    std::optional<int> chosenLevel;
 
     FrameInput input;
     ScreenState screenState = SCREEN_INTRO;

@@ -1,0 +1,106 @@
+#include "shell/inputrecorder.h"
+#include "shell/inputscript.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+// A player's recorded session is a script: each event the game took comes back from the script
+// as the same event, so the replay plays the same session.
+namespace {
+
+std::vector<ScriptEvent> parseAll(const std::string& text,
+                                  std::optional<long long>* clock = nullptr) {
+    std::istringstream in(text);
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_TRUE(inputscriptParse(in, "recorded", events, error, clock)) << error;
+    return events;
+}
+
+class ScriptLine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ScriptLine, IsWrittenBackAsItWasRead) {
+    std::string line = GetParam();
+    std::vector<ScriptEvent> events = parseAll(line + "\n");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(inputscriptLines(events[0].frame, events[0].event), line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ScriptLine,
+                         ::testing::Values("3 key up", "3 keyup lctrl", "4 key alt+enter",
+                                           "4 key f11", "4 key 0", "4 key 305", "4 key alt+308",
+                                           "5 motion 60 150", "5 motion 65535 65535", "5 press",
+                                           "6 release", "7 joy hat up+left", "7 joy hat down+right",
+                                           "7 joy hat centre", "7 joy button 7", "7 joy buttonup 0",
+                                           "8 joy axis 1 -32768", "8 joy axis 3 12",
+                                           "8 joy hat left pad 1", "8 joy button 0 pad 255",
+                                           "9 focus lost", "9 focus gained", "9 window minimised",
+                                           "9 window restored", "12 quit"));
+
+// SDL reports a window that is put away as one event for the keyboard and the window at once.
+TEST(InputRecorderLines, OneLinePerChangeOfTheWindow) {
+    SDL_Event iconified = {};
+    iconified.type = SDL_ACTIVEEVENT;
+    iconified.active.state = SDL_APPACTIVE | SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS;
+    EXPECT_EQ(inputscriptLines(2, iconified), "2 focus lost\n2 window minimised\n");
+    iconified.active.state = SDL_APPMOUSEFOCUS;
+    EXPECT_EQ(inputscriptLines(2, iconified), "") << "the pointer alone is no change";
+}
+
+TEST(InputRecorderLines, TheClockBelongsToTheStart) {
+    std::optional<long long> clock;
+    EXPECT_TRUE(parseAll(inputscriptClockLine(1700000000) + "0 key up\n", &clock).size() == 1);
+    EXPECT_EQ(clock, 1700000000);
+    std::istringstream late("1 clock 5\n");
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(inputscriptParse(late, "late", events, error));
+    EXPECT_EQ(error, "late:1: 'clock' pins the clock from the start: its frame is 0");
+}
+
+class InputRecorderTest : public ::testing::Test {
+  protected:
+    std::string path = makeTempDir() + "/session.txt";
+};
+
+// The pointer is written in the game's own pixels, whatever the window showed it at.
+TEST_F(InputRecorderTest, WritesTheClockAndTheEventsAsTheGameTookThem) {
+    std::string error;
+    std::unique_ptr<InputRecorder> recorder = InputRecorder::Open(path, 1700000000, error);
+    ASSERT_TRUE(recorder) << error;
+    FrameInput input;
+    SDL_Event event = {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = 700; // on a window at scale 3 with a border of 100 pixels
+    event.motion.y = 400;
+    input.mouseX = 200;
+    input.mouseY = 100;
+    recorder->EventTaken(4, event, input);
+    input.mouseX = input.mouseY = -1; // on the border
+    recorder->EventTaken(4, event, input);
+    event.type = SDL_VIDEOEXPOSE;
+    recorder->EventTaken(4, event, input);
+    recorder->FrameEventsTaken();
+    // On the disk before the recorder is done: a crash in the frame keeps it.
+    std::string written = readFile(path);
+    EXPECT_EQ(written.substr(written.find("\n0 clock")),
+              "\n0 clock 1700000000\n4 motion 200 100\n4 motion 65535 65535\n");
+    EXPECT_EQ(written.rfind("# ", 0), 0u) << "a comment first names the game";
+    std::optional<long long> clock;
+    EXPECT_EQ(parseAll(written, &clock).size(), 2u);
+    EXPECT_EQ(clock, 1700000000);
+}
+
+TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsRefusedNamingIt) {
+    std::string error;
+    std::string dir = makeTempDir();
+    for (const std::string& unwritable :
+         {dir, dir + "/no/such/folder/session.txt", std::string("/dev/full")}) {
+        EXPECT_FALSE(InputRecorder::Open(unwritable, 0, error)) << unwritable;
+        EXPECT_EQ(error.rfind(unwritable + ": cannot write the recording: ", 0), 0u) << error;
+    }
+}
+
+} // namespace
