@@ -3,7 +3,7 @@
 #include "e2erun.h"
 #include "rules/leveldata.h"
 #include "scenefixture.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "autoplayer.h"
 #include "e2erun.h"
 #include "scenefixture.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "e2erun.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <SDL/SDL_image.h>

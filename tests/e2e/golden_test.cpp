@@ -1,5 +1,5 @@
-// Golden replays: recorded plays checked in under tests/golden/, each with the pinned clock, the
-// frames it runs, the trace it must print (its SHA-256 and the lines themselves) and the money
+// Golden replays: recorded plays checked in under tests/e2e/golden/, each with the pinned clock,
+// the frames it runs, the trace it must print (its SHA-256 and the lines themselves) and the money
 // the level shows at its end. The real binary replays each, and the rules replay it in this
 // process for the money, so a change to the rules or the trace fails here even when the binary
 // and the in-process play change together. NIGHTCONE_UPDATE_GOLDENS=1 (scripts/update-goldens)
@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string GOLDEN_DIR = std::string(NIGHTCONE_SOURCE_DIR) + "/tests/golden/";
+const std::string GOLDEN_DIR = std::string(NIGHTCONE_SOURCE_DIR) + "/tests/e2e/golden/";
 constexpr long FRAMES_AFTER_THE_END = 3; // the popup or the last picture stays a few frames
 constexpr long RECORDING_CAP = 40000;
 

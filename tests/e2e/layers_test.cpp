@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -45,25 +46,39 @@ std::string moduleOf(const fs::path& relative) {
                                           : (relative.parent_path() / relative.stem()).string();
 }
 
+// The C++ sources under a folder, at any depth.
+std::vector<fs::path> sourcesUnder(const fs::path& folder) {
+    std::vector<fs::path> sources;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+            sources.push_back(entry.path());
+    }
+    return sources;
+}
+
+// What a file includes in quotes, as written.
+std::vector<fs::path> includesOf(const fs::path& file) {
+    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<fs::path> targets;
+    std::ifstream in(file);
+    std::smatch match;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_search(line, match, include))
+            targets.emplace_back(match[1].str());
+    return targets;
+}
+
 // Reads every source under src/: the includes written from src/, as module edges, and the
 // includes that run against the layers.
 Graph readIncludes(std::vector<std::string>& wrongWay) {
     Graph graph;
-    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SOURCE_DIR)) {
-        const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp"))
-            continue;
-        const fs::path relative = fs::relative(entry.path(), SOURCE_DIR);
+    for (const fs::path& file : sourcesUnder(SOURCE_DIR)) {
+        const fs::path relative = fs::relative(file, SOURCE_DIR);
         const std::string folder = relative.parent_path().string();
         const std::string module = moduleOf(relative);
         graph[module];
-        std::ifstream in(entry.path());
-        std::smatch match;
-        for (std::string line; std::getline(in, line);) {
-            if (!std::regex_search(line, match, include))
-                continue;
-            const fs::path target(match[1].str());
+        for (const fs::path& target : includesOf(file)) {
             if (!fs::exists(SOURCE_DIR / target)) {
                 wrongWay.push_back(relative.string() + " includes " + target.string() +
                                    ", not a path from src/");
@@ -77,6 +92,21 @@ Graph readIncludes(std::vector<std::string>& wrongWay) {
         }
     }
     return graph;
+}
+
+// The test kit, which the benchmarks, the fuzzers and the asset review link as well as the
+// tests, stands on the scene: it may include the game up to the scene, never the shell or
+// main.cpp, so a tool that plays the stand need not bring the program's shell along.
+std::vector<std::string> kitIncludesAboveTheScene(const fs::path& kitDir) {
+    std::vector<std::string> above;
+    for (const fs::path& file : sourcesUnder(kitDir))
+        for (const fs::path& target : includesOf(file)) {
+            const bool fromTheGame = fs::exists(SOURCE_DIR / target);
+            if (fromTheGame && !mayInclude("scene", target.parent_path().string()))
+                above.push_back(fs::relative(file, kitDir).string() + " includes " +
+                                target.string());
+        }
+    return above;
 }
 
 // The first circle found, as the modules round it; empty when there is none.
@@ -119,6 +149,11 @@ TEST(Layers, NoModulesIncludeEachOtherRoundACircle) {
     EXPECT_TRUE(circle.empty()) << ::testing::PrintToString(circle);
 }
 
+TEST(Layers, TheTestKitIncludesNothingOfTheShellOrMain) {
+    EXPECT_EQ(kitIncludesAboveTheScene(fs::path(NIGHTCONE_SOURCE_DIR) / "tests" / "kit"),
+              std::vector<std::string>{});
+}
+
 // The checks themselves: an include up a layer, the rules reaching for the platform, and a
 // circle are each caught.
 TEST(Layers, TheRulesCatchWhatTheyAreFor) {
@@ -132,6 +167,19 @@ TEST(Layers, TheRulesCatchWhatTheyAreFor) {
     EXPECT_EQ(findCircle(graph), (std::vector<std::string>{"a", "b", "c", "a"}));
     graph["c"].clear();
     EXPECT_TRUE(findCircle(graph).empty());
+}
+
+// A kit that reached for the shell or main.cpp would be caught.
+TEST(Layers, TheKitCheckCatchesTheShellAndMain) {
+    const fs::path kit = fs::temp_directory_path() / ("kit-check-" + std::to_string(getpid()));
+    fs::create_directories(kit);
+    std::ofstream(kit / "player.h") << "#include \"scene/scene.h\"\n#include \"gtest/gtest.h\"\n";
+    std::ofstream(kit / "driver.cpp") << "#include \"shell/shell.h\"\n  # include \"main.cpp\"\n";
+    std::vector<std::string> above = kitIncludesAboveTheScene(kit);
+    fs::remove_all(kit);
+    std::sort(above.begin(), above.end());
+    EXPECT_EQ(above, (std::vector<std::string>{"driver.cpp includes main.cpp",
+                                               "driver.cpp includes shell/shell.h"}));
 }
 
 } // namespace

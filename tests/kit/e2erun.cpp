@@ -1,6 +1,6 @@
 #include "e2erun.h"
 
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <cerrno>

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "assetfixture.h"
 #include "scene/gamescene.h"
 #include "scene/scene.h"
 #include "stand/customer.h"
 #include "stand/machineinstant.h"
 #include "stand/machinetimebased.h"
-#include "testassets.h"
+#include "standins.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

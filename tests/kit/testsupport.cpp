@@ -1,5 +1,8 @@
 #include "testsupport.h"
 
+#include "platform/display.h"
+#include "platform/draw.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +11,8 @@
 #include <iterator>
 #include <sstream>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 SDL_Surface* screen = nullptr;
@@ -96,4 +101,58 @@ Product makeProduct(const std::vector<int>& ingredients) {
         product.AddIngredient(static_cast<enIngredientType>(ingredient));
     testing::internal::GetCapturedStdout();
     return product;
+}
+
+void testFontInit() {
+    static bool opened = false;
+    if (opened)
+        return;
+    ScopedWorkingDir inDir(shellAssetsDir());
+    fontInit();
+    opened = true;
+}
+
+Rgb pixelAt(SDL_Surface* surface, int x, int y) {
+    Uint8 r, g, b;
+    readPixel(surface, x, y, &r, &g, &b);
+    return {r, g, b};
+}
+
+Rgb onScreen(Rgb colour) {
+    SDL_PixelFormat* format = testScreen()->format;
+    Uint8 r, g, b;
+    SDL_GetRGB(SDL_MapRGB(format, Uint8(colour.r), Uint8(colour.g), Uint8(colour.b)), format, &r,
+               &g, &b);
+    return {r, g, b};
+}
+
+Rgb inScreenshot(Rgb colour) {
+    SDL_PixelFormat* format = displayPictureFormat();
+    SDL_Surface* pixel = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, format->BitsPerPixel,
+                                              format->Rmask, format->Gmask, format->Bmask, 0);
+    SDL_FillRect(pixel, nullptr,
+                 SDL_MapRGB(format, Uint8(colour.r), Uint8(colour.g), Uint8(colour.b)));
+    static const std::string path = makeTempDir() + "/pixel.bmp";
+    SDL_SaveBMP(pixel, path.c_str());
+    SDL_FreeSurface(pixel);
+    return bmpPixel(path, 0, 0);
+}
+
+Rgb bmpPixel(const std::string& path, int x, int y) {
+    SDL_Surface* image = SDL_LoadBMP(path.c_str());
+    if (!image) {
+        ADD_FAILURE() << "cannot read " << path << ": " << SDL_GetError();
+        return {-1, -1, -1};
+    }
+    Rgb colour = pixelAt(image, x, y);
+    SDL_FreeSurface(image);
+    return colour;
+}
+
+ScopedWorkingDir::ScopedWorkingDir(const std::string& dir) : previous(fs::current_path()) {
+    fs::current_path(dir);
+}
+
+ScopedWorkingDir::~ScopedWorkingDir() {
+    fs::current_path(previous);
 }

@@ -30,3 +30,28 @@ bool commandExists(const std::string& name);
 
 // A product of the given ingredients, built without the trace its additions print.
 Product makeProduct(const std::vector<int>& ingredients);
+
+// Opens the test font once for the whole test binary.
+void testFontInit();
+
+Rgb pixelAt(SDL_Surface* surface, int x, int y);
+// A colour as pixelAt reads it back from the test screen, which fills the low bits it lacks.
+Rgb onScreen(Rgb colour);
+// A game colour as a screenshot file shows it: rounded to the game's 5-6-5 picture and widened
+// again the way the SDL 1.2 in use writes a BMP, which differs between its implementations.
+Rgb inScreenshot(Rgb colour);
+// A pixel of a BMP file; fails the test when the file cannot be read.
+Rgb bmpPixel(const std::string& path, int x, int y);
+
+// Runs the enclosed code in another working directory, as the game reads "./assets/..." from
+// there.
+class ScopedWorkingDir {
+  public:
+    explicit ScopedWorkingDir(const std::string& dir);
+    ~ScopedWorkingDir();
+    ScopedWorkingDir(const ScopedWorkingDir&) = delete;
+    ScopedWorkingDir& operator=(const ScopedWorkingDir&) = delete;
+
+  private:
+    std::string previous;
+};

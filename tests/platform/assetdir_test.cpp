@@ -1,5 +1,5 @@
 #include "platform/assetdir.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/sprite.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <cstring>

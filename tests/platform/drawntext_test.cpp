@@ -1,6 +1,6 @@
 #include "platform/draw.h"
 #include "platform/drawntext.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <cstring>

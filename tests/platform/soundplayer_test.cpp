@@ -1,5 +1,5 @@
 #include "platform/soundplayer.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <SDL/SDL_mixer.h>

@@ -1,5 +1,5 @@
 #include "platform/sprite.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

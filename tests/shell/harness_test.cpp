@@ -1,6 +1,6 @@
 #include "base/wallclock.h"
 #include "shell/harness.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "base/gameframe.h"
 #include "shell/popup.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <algorithm>

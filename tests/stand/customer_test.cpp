@@ -1,6 +1,6 @@
-#include "assetfixture.h"
 #include "countedproduct.h"
 #include "stand/customer.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <memory>

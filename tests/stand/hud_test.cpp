@@ -1,7 +1,7 @@
 #include "base/gameframe.h"
 #include "platform/draw.h"
 #include "stand/hud.h"
-#include "testassets.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>

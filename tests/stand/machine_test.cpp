@@ -1,6 +1,6 @@
-#include "assetfixture.h"
 #include "stand/machineinstant.h"
 #include "stand/machinetimebased.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <memory>

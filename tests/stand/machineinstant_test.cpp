@@ -1,5 +1,5 @@
-#include "assetfixture.h"
 #include "stand/machineinstant.h"
+#include "standins.h"
 #include "testsupport.h"
 
 namespace {

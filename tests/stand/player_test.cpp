@@ -1,7 +1,7 @@
-#include "assetfixture.h"
 #include "countedproduct.h"
 #include "scenefixture.h"
 #include "stand/player.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <memory>

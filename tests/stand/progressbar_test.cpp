@@ -1,5 +1,5 @@
-#include "assetfixture.h"
 #include "stand/progressbar.h"
+#include "standins.h"
 #include "testsupport.h"
 
 #include <string>

@@ -1,5 +1,5 @@
-#include "assetfixture.h"
 #include "stand/trashcan.h"
+#include "standins.h"
 #include "testsupport.h"
 
 namespace {
