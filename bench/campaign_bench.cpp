@@ -1,5 +1,5 @@
 // The whole campaign, every level from the first to the last, played in this process by the
-// tests' automatic player with the clock pinned, each frame updated, drawn and presented as the
+// test kit's automatic player with the clock pinned, each frame updated, drawn and presented as the
 // game does. Its frames counter says how many frames one campaign took, for the comparison with
 // as many floor frames.
 

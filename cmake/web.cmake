@@ -1,7 +1,7 @@
-# The game as a web page, built by Debian's Emscripten from the same sources as the desktop
-# game. The toolchain provides SDL 1.2 itself; web/sdl_web.js fills its gaps, so the sources need
-# no switches of their own. The pictures, sounds and font come from a native build's assets, in
-# packs the page downloads itself (see below).
+# The game as a web page, built by Debian's Emscripten from the same layer libraries as the
+# desktop game. The toolchain provides SDL 1.2 itself; web/sdl_web.js fills its gaps, so the
+# sources need no switches of their own. The pictures, sounds and font come from a native
+# build's assets, in packs the page downloads itself (see below).
 
 set(NIGHTCONE_ASSETS_DIR "" CACHE PATH "Generated assets folder to preload (a native build's assets)")
 if(NOT IS_DIRECTORY "${NIGHTCONE_ASSETS_DIR}")
@@ -10,13 +10,9 @@ if(NOT IS_DIRECTORY "${NIGHTCONE_ASSETS_DIR}")
 endif()
 
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
-file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
     RELATIVE ${NIGHTCONE_ASSETS_DIR} ${NIGHTCONE_ASSETS_DIR}/*)
 
-add_executable(nightcone ${WEB_GAME_SOURCES})
-target_include_directories(nightcone PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_compile_definitions(nightcone PRIVATE NIGHTCONE_VERSION="${PROJECT_VERSION}")
 target_link_options(nightcone PRIVATE
     # IMG_Load decodes the preloaded BMP and PNG files itself, calling the decoder by its
     # exported name.

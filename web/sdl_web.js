@@ -115,7 +115,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // The page resumes the sound on every click, tap or key while the browser holds it suspended
-  // (web/page.js); the toolchain's own listeners wait for one of each, on an element the page
+  // (web/sound.js); the toolchain's own listeners wait for one of each, on an element the page
   // does not have.
   $autoResumeAudioContext: function(context, elements) {},
 

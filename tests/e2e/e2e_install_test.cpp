@@ -1,0 +1,100 @@
+#include "e2erun.h"
+#include "standins.h"
+#include "testsupport.h"
+
+#include <SDL/SDL_image.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A player installs the game with "cmake --install" and starts it from the desktop's menu, in
+// whatever folder the menu chooses; one install into a fresh prefix serves every check.
+class InstalledGame : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        prefix = new std::string(makeTempDir() + "/prefix");
+        log = new std::string(makeTempDir() + "/install.log");
+        std::string command = std::string("\"") + CMAKE_COMMAND + "\" --install \"" +
+                              NIGHTCONE_BUILD_DIR + "\" --prefix \"" + *prefix + "\" >\"" + *log +
+                              "\" 2>&1";
+        installStatus = std::system(command.c_str());
+    }
+    static void TearDownTestSuite() {
+        delete prefix;
+        delete log;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(gameAssetsBuilt());
+        ASSERT_EQ(installStatus, 0) << readFile(*log);
+    }
+    fs::path installed(const std::string& relative) const { return fs::path(*prefix) / relative; }
+
+    static std::string* prefix;
+    static std::string* log;
+    static int installStatus;
+};
+
+std::string* InstalledGame::prefix = nullptr;
+std::string* InstalledGame::log = nullptr;
+int InstalledGame::installStatus = -1;
+
+TEST_F(InstalledGame, PutsEachFileWhereTheDesktopLooksForIt) {
+    EXPECT_TRUE(fs::exists(installed("bin/nightcone")));
+    EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/bg/intro.bmp")));
+    EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/font/shlop.ttf")));
+    EXPECT_TRUE(fs::exists(installed("share/applications/nightcone.desktop")));
+    // the window's own icon, which the game sets before it opens the window
+    EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/icon/nightcone_64.png")));
+    // the build's bookkeeping stays out of the game's folder
+    EXPECT_FALSE(fs::exists(installed("share/nightcone/assets/.stamp")));
+}
+
+TEST_F(InstalledGame, HasTheIconInEachSize) {
+    for (int size : {32, 64, 128}) {
+        std::string name = std::to_string(size) + "x" + std::to_string(size);
+        fs::path icon = installed("share/icons/hicolor/" + name + "/apps/nightcone.png");
+        SDL_Surface* picture = IMG_Load(icon.c_str());
+        ASSERT_TRUE(picture) << icon << ": " << IMG_GetError();
+        EXPECT_EQ(picture->w, size);
+        EXPECT_EQ(picture->h, size);
+        SDL_FreeSurface(picture);
+    }
+}
+
+// The menu entry starts this install's binary at a comfortable size, and passes the
+// desktop's own check.
+TEST_F(InstalledGame, MenuEntryStartsTheInstalledGameAndValidates) {
+    fs::path entry = installed("share/applications/nightcone.desktop");
+    std::string text = readFile(entry);
+    EXPECT_NE(text.find("Exec=\"" + installed("bin/nightcone").string() + "\" --scale auto"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Icon=nightcone\n"), std::string::npos) << text;
+    if (!commandExists("desktop-file-validate"))
+        GTEST_SKIP() << "desktop-file-validate is not installed (Debian: desktop-file-utils)";
+    std::string report = makeTempDir() + "/validate.txt";
+    int status = std::system(
+        ("desktop-file-validate \"" + entry.string() + "\" >\"" + report + "\" 2>&1").c_str());
+    EXPECT_EQ(status, 0) << readFile(report);
+    EXPECT_EQ(readFile(report), "") << "hints and warnings count too";
+}
+
+// Started from an empty folder, the installed game plays with its own installed assets: a
+// marked intro picture in the install shows on its screen.
+TEST_F(InstalledGame, RunsFromAnyFolderWithItsInstalledAssets) {
+    writeFlatBmp(installed("share/nightcone/assets/bg/intro.bmp"), 320, 240, testcolour::CREDITS);
+    E2eRun game = E2eRun::inEmptyDir();
+    game.binary = installed("bin/nightcone");
+    std::string intro = makeTempDir() + "/intro.bmp";
+    E2eResult result = game.run({"--fast", "--frames", "3", "--screenshot", "1:" + intro});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(bmpPixel(intro, 300, 10), inScreenshot(testcolour::CREDITS));
+}
+
+} // namespace

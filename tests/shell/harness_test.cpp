@@ -1,0 +1,109 @@
+#include "base/wallclock.h"
+#include "shell/harness.h"
+#include "standins.h"
+#include "testsupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+std::vector<ScriptEvent> script(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_TRUE(inputscriptParse(in, "test", events, error)) << error;
+    return events;
+}
+
+std::vector<SDL_Event> drainQueue() {
+    std::vector<SDL_Event> events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        events.push_back(event);
+    return events;
+}
+
+// Replayed input must reach the queue in the frame it names, so it passes the real mapping.
+TEST(Harness, PushesEachFramesEventsAtTheStartOfThatFrame) {
+    drainQueue();
+    Harness harness(Options(), script("1 key down\n1 key up\n3 quit\n"));
+    harness.beginFrame(0);
+    EXPECT_TRUE(drainQueue().empty());
+    harness.beginFrame(1);
+    std::vector<SDL_Event> events = drainQueue();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].key.keysym.sym, SDLK_DOWN);
+    EXPECT_EQ(events[1].key.keysym.sym, SDLK_UP);
+    harness.beginFrame(2);
+    EXPECT_TRUE(drainQueue().empty());
+    harness.beginFrame(3);
+    events = drainQueue();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, SDL_QUIT);
+}
+
+TEST(Harness, PinnedClockAdvancesOneSecondEvery25Frames) {
+    Options options;
+    options.clock = 1000;
+    Harness harness(options, {});
+    harness.start();
+    EXPECT_EQ(wallclockNow(), 1000);
+    harness.beginFrame(24);
+    EXPECT_EQ(wallclockNow(), 1000);
+    harness.beginFrame(50);
+    EXPECT_EQ(wallclockNow(), 1002);
+    wallclockUnpin();
+    wallclockSetFrame(0);
+}
+
+TEST(Harness, SavesScreenshotsOfTheirFrameOnly) {
+    std::string dir = makeTempDir();
+    Options options;
+    options.screenshots = {{2, dir + "/a.bmp"}, {2, dir + "/b.bmp"}, {4, dir + "/c.bmp"}};
+    Harness harness(options, {});
+    harness.frameDrawn(2, testScreen());
+    EXPECT_TRUE(std::filesystem::exists(dir + "/a.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/b.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/c.bmp"));
+}
+
+TEST(Harness, SavesWindowScreenshotsOnceTheFrameIsPresented) {
+    std::string dir = makeTempDir();
+    Options options;
+    options.screenshots = {{2, dir + "/game.bmp"}};
+    options.windowScreenshots = {{2, dir + "/window.bmp"}};
+    Harness harness(options, {});
+    harness.framePresented(2, testScreen());
+    EXPECT_TRUE(std::filesystem::exists(dir + "/window.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/game.bmp"));
+}
+
+// The game changes into its assets' folder when started elsewhere; the tester's screenshots
+// still land where the command line meant them, relative to the starting folder.
+TEST(Harness, ScreenshotPathsHoldFromTheStartingFolder) {
+    std::string start = makeTempDir();
+    ScopedWorkingDir inDir(start);
+    const char* argv[] = {"nightcone",     "--screenshot", "1:a.bmp",     "--window-screenshot",
+                          "1:shots/b.bmp", "--screenshot", "2:/tmp/c.bmp"};
+    int exitStatus = -1;
+    std::unique_ptr<Harness> harness = harnessFromCommandLine(7, argv, exitStatus);
+    ASSERT_TRUE(harness);
+    EXPECT_EQ(harness->options.screenshots[0].path, start + "/a.bmp");
+    EXPECT_EQ(harness->options.windowScreenshots[0].path, start + "/shots/b.bmp");
+    EXPECT_EQ(harness->options.screenshots[1].path, "/tmp/c.bmp");
+}
+
+TEST(Harness, FinishesAfterTheFrameLimitOnly) {
+    Harness unlimited(Options(), {});
+    EXPECT_FALSE(unlimited.finished(1000000));
+    Options options;
+    options.frames = 3;
+    Harness limited(options, {});
+    EXPECT_FALSE(limited.finished(2));
+    EXPECT_TRUE(limited.finished(3));
+}
+
+} // namespace
