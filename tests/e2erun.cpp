@@ -66,6 +66,15 @@ int statusOf(int waitStatus) {
            << "no generated assets: " << stamp << " is missing (build the assets target)";
 }
 
+std::vector<std::string> gameCommand(const std::string& binary) {
+    // A cross build's game runs here under the emulator its tests run under; the emulated test
+    // process cannot start the target's programs by itself.
+    std::string emulator = NIGHTCONE_EMULATOR;
+    if (emulator.empty())
+        return {binary};
+    return {emulator, binary};
+}
+
 E2eRun::E2eRun(std::string workDir) : workDir(std::move(workDir)), binary(NIGHTCONE_BINARY) {}
 
 E2eRun::~E2eRun() = default;
@@ -107,7 +116,7 @@ std::string E2eRun::writeScript(const std::string& text, const std::string& name
 E2eResult E2eRun::run(const std::vector<std::string>& args, int timeoutSeconds) const {
     std::string outPath = makeTempDir() + "/out";
     std::string errPath = outPath + "-err";
-    std::vector<std::string> argStrings = {binary};
+    std::vector<std::string> argStrings = gameCommand(binary);
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<std::string> envStrings = gameEnvironment(environment);
     std::vector<char*> argv = pointersTo(argStrings);

@@ -11,6 +11,9 @@
 // a build that lost its assets must not pass by skipping.
 ::testing::AssertionResult gameAssetsBuilt();
 
+// The command line that starts this game binary on the build machine.
+std::vector<std::string> gameCommand(const std::string& binary);
+
 struct E2eResult {
     int exitStatus = -1; // the process's exit status; 128 + signal when killed
     bool timedOut = false;
