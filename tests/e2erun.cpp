@@ -20,6 +20,8 @@
 extern char** environ;
 
 namespace {
+constexpr int EMULATED_SLOWDOWN = 5;
+
 std::string nameOf(const std::string& setting) {
     return setting.substr(0, setting.find('='));
 }
@@ -138,6 +140,9 @@ E2eResult E2eRun::run(const std::vector<std::string>& args, int timeoutSeconds) 
         return result;
     }
 
+    // An emulated game runs many times slower than the build machine's own would.
+    if (!std::string(NIGHTCONE_EMULATOR).empty())
+        timeoutSeconds *= EMULATED_SLOWDOWN;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int waitStatus = 0;
     while (waitpid(pid, &waitStatus, WNOHANG) == 0) {
