@@ -1,6 +1,7 @@
 # Writes the manual page nightcone.6.gz from the game's own --help, so the two always say the
 # same. Run as: cmake -DGAME=path/to/nightcone -DVERSION=x.y.z -DOUTPUT=path/nightcone.6 -P manpage.cmake
-execute_process(COMMAND "${GAME}" --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+# A cross build adds -DEMULATOR=path/to/qemu, which runs the game here.
+execute_process(COMMAND ${EMULATOR} "${GAME}" --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${GAME} --help failed: ${status}")
 endif()

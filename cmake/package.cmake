@@ -7,7 +7,8 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
 set(NIGHTCONE_MANPAGE ${CMAKE_BINARY_DIR}/packaging/nightcone.6)
 add_custom_command(
     OUTPUT ${NIGHTCONE_MANPAGE}.gz
-    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:nightcone> -DVERSION=${PROJECT_VERSION}
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:nightcone>
+            "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DVERSION=${PROJECT_VERSION}
             -DOUTPUT=${NIGHTCONE_MANPAGE} -P ${CMAKE_SOURCE_DIR}/cmake/manpage.cmake
     DEPENDS nightcone ${CMAKE_SOURCE_DIR}/cmake/manpage.cmake
     COMMENT "Writing the manual page from --help")
@@ -44,6 +45,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the game links, with the versions the build machine's symbols need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build's package is for the architecture it builds for, not the build machine's.
+if(NIGHTCONE_DEB_ARCHITECTURE)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${NIGHTCONE_DEB_ARCHITECTURE})
+endif()
 # nightcone_VERSION_ARCH.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

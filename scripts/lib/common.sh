@@ -54,14 +54,15 @@ xvfb_stop() {
     return 0
 }
 
-# smoke_play GAME: the game, started with Space on the intro, plays 100 frames headless in the
-# current folder and must create level 0; its script and output stay there as smoke-play.*.
+# smoke_play COMMAND...: the game (an ARM one after its emulator), started with Space on the
+# intro, plays 100 frames headless in the current folder and must create level 0; its script and
+# output stay there as smoke-play.*.
 smoke_play() {
     echo "1 key space" >smoke-play.txt
-    if ! run_headless "$1" --fast --frames 100 --script smoke-play.txt >smoke-play.log 2>&1 ||
+    if ! run_headless "$@" --fast --frames 100 --script smoke-play.txt >smoke-play.log 2>&1 ||
         ! grep -q "GAME ENGINE: CREATE LEVEL" smoke-play.log; then
         cat smoke-play.log >&2
-        echo "$1 did not start level 0 in 100 frames headless" >&2
+        echo "$* did not start level 0 in 100 frames headless" >&2
         return 1
     fi
 }

@@ -1,3 +1,4 @@
+#include "e2erun.h"
 #include "testsupport.h"
 #include "xserver.h"
 
@@ -16,8 +17,8 @@ namespace fs = std::filesystem;
 std::string windowProperties(const std::string& display) {
     std::string dir = makeTempDir();
     std::ofstream(dir + "/look.sh") << R"sh(
-        dir="$1"; game="$2"; assets="$3"
-        (cd "$assets" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$game" --frames 250 \
+        dir="$1"; assets="$2"; shift 2
+        (cd "$assets" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$@" --frames 250 \
             >/dev/null 2>&1) &
         game=$!
         for _ in $(seq 100); do
@@ -32,7 +33,9 @@ std::string windowProperties(const std::string& display) {
         wait
     )sh";
     std::string command = "env " + display + " bash \"" + dir + "/look.sh\" \"" + dir + "\" \"" +
-                          NIGHTCONE_BINARY + "\" \"" + NIGHTCONE_BUILD_DIR + "\"";
+                          NIGHTCONE_BUILD_DIR + "\"";
+    for (const std::string& word : gameCommand(NIGHTCONE_BINARY))
+        command += " \"" + word + "\"";
     std::system(command.c_str());
     return readFile(dir + "/properties");
 }

@@ -20,6 +20,8 @@
 extern char** environ;
 
 namespace {
+constexpr int EMULATED_SLOWDOWN = 5;
+
 std::string nameOf(const std::string& setting) {
     return setting.substr(0, setting.find('='));
 }
@@ -64,6 +66,15 @@ int statusOf(int waitStatus) {
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "no generated assets: " << stamp << " is missing (build the assets target)";
+}
+
+std::vector<std::string> gameCommand(const std::string& binary) {
+    // A cross build's game runs here under the emulator its tests run under; the emulated test
+    // process cannot start the target's programs by itself.
+    std::string emulator = NIGHTCONE_EMULATOR;
+    if (emulator.empty())
+        return {binary};
+    return {emulator, binary};
 }
 
 E2eRun::E2eRun(std::string workDir) : workDir(std::move(workDir)), binary(NIGHTCONE_BINARY) {}
@@ -111,7 +122,7 @@ E2eResult E2eRun::run(const std::vector<std::string>& args, int timeoutSeconds) 
 RunningGame E2eRun::start(const std::vector<std::string>& args) const {
     std::string outPath = makeTempDir() + "/out";
     std::string errPath = outPath + "-err";
-    std::vector<std::string> argStrings = {binary};
+    std::vector<std::string> argStrings = gameCommand(binary);
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<std::string> envStrings = gameEnvironment(environment);
     std::vector<char*> argv = pointersTo(argStrings);
@@ -159,6 +170,10 @@ E2eResult RunningGame::finish(int timeoutSeconds) {
         result.err = startError;
         return result;
     }
+
+    // An emulated game runs many times slower than the build machine's own would.
+    if (!std::string(NIGHTCONE_EMULATOR).empty())
+        timeoutSeconds *= EMULATED_SLOWDOWN;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int waitStatus = 0;
     while (waitpid(process, &waitStatus, WNOHANG) == 0) {

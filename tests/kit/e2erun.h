@@ -12,6 +12,9 @@
 // a build that lost its assets must not pass by skipping.
 ::testing::AssertionResult gameAssetsBuilt();
 
+// The command line that starts this game binary on the build machine.
+std::vector<std::string> gameCommand(const std::string& binary);
+
 struct E2eResult {
     int exitStatus = -1; // the process's exit status; 128 + signal when killed
     int signal = 0;      // the signal that ended the process, 0 when it exited
