@@ -91,6 +91,8 @@ TEST_P(PutAwayOnX, PausesTheShift) {
     if (c.compat) {
         if (compatLibraryDir().empty())
             GTEST_SKIP() << "no sdl12-compat beside the classic SDL 1.2";
+        if (!compatOnXSkipReason().empty())
+            GTEST_SKIP() << compatOnXSkipReason();
         run.environment.push_back("LD_LIBRARY_PATH=" + compatLibraryDir());
     }
     std::string dir = makeTempDir();

@@ -122,6 +122,8 @@ TEST_P(RecordOnX, RealInputReplaysHeadlessToTheSameTrace) {
     if (GetParam()) {
         if (library.empty())
             GTEST_SKIP() << "no sdl12-compat beside the classic SDL 1.2";
+        if (!compatOnXSkipReason().empty())
+            GTEST_SKIP() << compatOnXSkipReason();
         run.environment.push_back("LD_LIBRARY_PATH=" + library);
     }
     std::string dir = makeTempDir();

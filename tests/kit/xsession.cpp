@@ -58,6 +58,15 @@ std::string XSession::rootWindow() const {
     return at == std::string::npos ? "" : line.substr(at, line.find(' ', at) - at);
 }
 
+std::string compatOnXSkipReason() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return "sdl12-compat under X is left to the runs without the sanitizers";
+#endif
+#endif
+    return "";
+}
+
 std::string compatLibraryDir() {
     const char* dir = "/usr/lib/x86_64-linux-gnu/sdl12-compat";
     return std::filesystem::exists(std::string(dir) + "/libSDL-1.2.so.0") ? dir : "";

@@ -30,6 +30,11 @@ class XSession {
 // LD_LIBRARY_PATH; empty where it is not.
 std::string compatLibraryDir();
 
+// Why sdl12-compat under X cannot run in this build, or empty where it can. Under the
+// sanitizers, SDL 2 leaves a few bytes under X in a library it has unloaded by the end, which
+// LeakSanitizer reports with no name to suppress; the ordinary runs play those cases.
+std::string compatOnXSkipReason();
+
 // Waits until the file exists and is not empty: the game's screenshot of a frame tells that it
 // has run that far.
 bool waitForFile(const std::string& path, int timeoutSeconds = 30);
