@@ -129,6 +129,8 @@ void pollEvents(Shell& shell) {
     while (SDL_PollEvent(&event))
         frameEvents.push_back(event);
     for (const SDL_Event& taken : frameEvents) {
+        if (!harness->takes(taken))
+            continue;
         if (shell.HandleEvent(taken, displayViewport()) == INPUT_REQUEST_TOGGLE_FULLSCREEN)
             displayToggleFullscreen();
         harness->eventTaken(frame, taken, shell.GetInput());

@@ -20,6 +20,16 @@ void saveShots(const std::vector<Screenshot>& shots, long frame, SDL_Surface* su
     }
 }
 
+bool isPointerEvent(const SDL_Event& event) {
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+           event.type == SDL_MOUSEBUTTONUP;
+}
+
+// Two pointer events are the same when a script would write them the same.
+bool samePointerEvent(const SDL_Event& a, const SDL_Event& b) {
+    return a.type == b.type && inputscriptLines(0, a) == inputscriptLines(0, b);
+}
+
 void makeAbsolute(std::vector<Screenshot>& shots) {
     for (Screenshot& shot : shots)
         shot.path = std::filesystem::absolute(shot.path).string();
@@ -62,10 +72,24 @@ void Harness::start() {
 
 void Harness::beginFrame(long frame) {
     wallclockSetFrame(frame);
+    // A frame polls all its events: what is left was lost with a queue that a mode change emptied.
+    pushedPointerEvents.clear();
     for (; nextEvent < script.size() && script[nextEvent].frame <= frame; nextEvent++) {
-        if (SDL_PushEvent(&script[nextEvent].event) != 0)
+        SDL_Event& event = script[nextEvent].event;
+        if (SDL_PushEvent(&event) != 0)
             fprintf(stderr, "Script event of frame %ld dropped: the event queue is full\n", frame);
+        else if (isPointerEvent(event))
+            pushedPointerEvents.push_back(event);
     }
+}
+
+bool Harness::takes(const SDL_Event& event) {
+    if (options.scriptPath.empty() || !isPointerEvent(event))
+        return true;
+    if (pushedPointerEvents.empty() || !samePointerEvent(pushedPointerEvents.front(), event))
+        return false;
+    pushedPointerEvents.pop_front();
+    return true;
 }
 
 void Harness::eventTaken(long frame, const SDL_Event& event, const FrameInput& input) {

@@ -5,6 +5,7 @@
 #include "shell/options.h"
 
 #include <SDL/SDL.h>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,10 @@ class Harness {
     bool fast() const { return options.fast; }
     // At the start of a frame, before its events are polled.
     void beginFrame(long frame);
+    // Whether the game takes an event it polled. A script owns the pointer while it plays: the
+    // library's own pointer events are left out, as the library reports the pointer after each
+    // change of mode (the dummy driver at 0,0, sdl12-compat 1.2.68), which no player did.
+    bool takes(const SDL_Event& event);
     // Each event of the frame, once the game has handled it into input.
     void eventTaken(long frame, const SDL_Event& event, const FrameInput& input);
     // After the frame's events, before the frame runs on them.
@@ -36,6 +41,9 @@ class Harness {
     std::vector<ScriptEvent> script;
     size_t nextEvent = 0;
     std::unique_ptr<InputRecorder> recorder; // --record, null without
+
+  private:
+    std::deque<SDL_Event> pushedPointerEvents; // the script's, not polled yet
 };
 
 // Reads the command line and the script it names, and opens the recording; screenshot and

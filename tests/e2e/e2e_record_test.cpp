@@ -5,6 +5,7 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 #include <regex>
+#include <string>
 #include <set>
 
 // A player who meets a fault records the session with --record and attaches the file to the bug
@@ -69,6 +70,28 @@ TEST(Record, AScriptedSessionReplaysToTheSameTraceAndPicture) {
     expectTheReplayToMatch(session);
 }
 
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        count++;
+    return count;
+}
+
+// A session's second click, made in fullscreen where the pointer had not moved, selects the
+// machine its first click did: the replay's own change of mode moves no pointer.
+TEST(Record, AClickReplaysWhereItWasMadeAcrossAChangeOfMode) {
+    ASSERT_TRUE(gameAssetsBuilt());
+    const std::string first = "6 key enter\n26 motion 250 120\n26 press\n26 release\n";
+    const std::string second = "43 press\n43 release\n";
+    const std::vector<std::string> run = {"--frames", "60", "--clock", "1700000000"};
+    E2eResult windowed = E2eRun::withGameAssets("0").runScript(first + second, run);
+    E2eResult switched = E2eRun::withGameAssets("0").runScript(
+        first + "33 key f11\n" + second + "51 key f11\n", run);
+    ASSERT_EQ(switched.exitStatus, 0) << switched.err;
+    EXPECT_EQ(countOf(windowed.out, "selected actor is a machine"), 2u) << windowed.out;
+    EXPECT_EQ(switched.out, windowed.out);
+}
+
 TEST(Record, AFileThatCannotBeWrittenStopsTheGameBeforeItsWindow) {
     E2eRun run = E2eRun::withGameAssets("0");
     std::string folder = makeTempDir();
@@ -114,10 +137,6 @@ class RecordOnX : public ::testing::TestWithParam<bool> {};
 // in fullscreen, F11, and a key pressed as the keyboard goes to another window.
 TEST_P(RecordOnX, RealInputReplaysHeadlessToTheSameTrace) {
     ASSERT_TRUE(gameAssetsBuilt());
-    // Known fault: on Debian 13's sdl12-compat (1.2.68) the replay of such a session comes out
-    // one action short. It is open; until it is found, the case runs where it holds.
-    if (!GetParam() && SDL_Linked_Version()->patch > 60)
-        GTEST_SKIP() << "a session recorded on sdl12-compat 1.2.68 does not replay yet";
     XSession x;
     if (!x.missing().empty())
         GTEST_SKIP() << x.missing();

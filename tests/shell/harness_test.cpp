@@ -45,6 +45,34 @@ TEST(Harness, PushesEachFramesEventsAtTheStartOfThatFrame) {
     EXPECT_EQ(events[0].type, SDL_QUIT);
 }
 
+SDL_Event libraryMotion(Uint16 x, Uint16 y) {
+    SDL_Event event = {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+// A replay's pointer is the script's: the library reports the pointer after a change of mode,
+// at 0,0 under some dummy drivers, and such a motion must not move it.
+TEST(Harness, AScriptOwnsThePointer) {
+    drainQueue();
+    Options options;
+    options.scriptPath = "session.txt";
+    Harness harness(options, script("1 motion 5 6\n1 press\n1 key down\n"));
+    harness.beginFrame(1);
+    std::vector<SDL_Event> polled = drainQueue();
+    ASSERT_EQ(polled.size(), 3u);
+    EXPECT_FALSE(harness.takes(libraryMotion(0, 0)));
+    for (const SDL_Event& event : polled)
+        EXPECT_TRUE(harness.takes(event));
+    EXPECT_FALSE(harness.takes(polled[0])) << "taken once only";
+    EXPECT_TRUE(harness.takes(SDL_Event{SDL_QUIT})) << "only the pointer is the script's";
+
+    Harness unscripted(Options(), {});
+    EXPECT_TRUE(unscripted.takes(libraryMotion(0, 0)));
+}
+
 TEST(Harness, PinnedClockAdvancesOneSecondEvery25Frames) {
     Options options;
     options.clock = 1000;
