@@ -23,8 +23,8 @@ class Harness {
     // At the start of a frame, before its events are polled.
     void beginFrame(long frame);
     // Whether the game takes an event it polled. A script owns the pointer while it plays: the
-    // library's own pointer events are left out, as the library reports the pointer after each
-    // change of mode (the dummy driver at 0,0, sdl12-compat 1.2.68), which no player did.
+    // library's own pointer events are left out, as a library may report the pointer after a
+    // change of mode (sdl12-compat 1.2.68's dummy driver at 0,0), which no player did.
     bool takes(const SDL_Event& event);
     // Each event of the frame, once the game has handled it into input.
     void eventTaken(long frame, const SDL_Event& event, const FrameInput& input);
