@@ -5,7 +5,6 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 #include <regex>
-#include <string>
 #include <set>
 
 // A player who meets a fault records the session with --record and attaches the file to the bug
@@ -70,13 +69,6 @@ TEST(Record, AScriptedSessionReplaysToTheSameTraceAndPicture) {
     expectTheReplayToMatch(session);
 }
 
-size_t countOf(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        count++;
-    return count;
-}
-
 // A session's second click, made in fullscreen where the pointer had not moved, selects the
 // machine its first click did: the replay's own change of mode moves no pointer.
 TEST(Record, AClickReplaysWhereItWasMadeAcrossAChangeOfMode) {
@@ -88,7 +80,7 @@ TEST(Record, AClickReplaysWhereItWasMadeAcrossAChangeOfMode) {
     E2eResult switched = E2eRun::withGameAssets("0").runScript(
         first + "33 key f11\n" + second + "51 key f11\n", run);
     ASSERT_EQ(switched.exitStatus, 0) << switched.err;
-    EXPECT_EQ(countOf(windowed.out, "selected actor is a machine"), 2u) << windowed.out;
+    EXPECT_EQ(countOf(windowed.out, "selected actor is a machine"), 2) << windowed.out;
     EXPECT_EQ(switched.out, windowed.out);
 }
 

@@ -22,13 +22,6 @@ namespace {
 const std::string CREATE_LEVEL = "********** GAME ENGINE: CREATE LEVEL **********";
 const std::string CLEAR_LEVEL = "********** GAME ENGINE: CLEAR LEVEL **********";
 
-int countOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        count++;
-    return count;
-}
-
 // The shell's own pictures in the test colours, loaded once for the test binary.
 const ShellPictures& testPictures() {
     static const ShellPictures pictures = [] {
