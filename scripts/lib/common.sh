@@ -2,6 +2,15 @@
 # Sourced by the scripts: what several of them do, in one place.
 #     source "$(dirname "$0")/lib/common.sh"
 
+# A command that fails a script says where: the script, the line and the command. Functions and
+# subshells report theirs too (errtrace), so a failure deep inside shows where it was.
+report_failure() {
+    local status=$?
+    echo "${BASH_SOURCE[1]:-$0}:${BASH_LINENO[0]}: $BASH_COMMAND: failed with status $status" >&2
+}
+set -o errtrace
+trap report_failure ERR
+
 # The headless environment, as the tests play the game: SDL's dummy video and audio drivers,
 # no window and no sound card.
 headless_environment=(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy)
@@ -14,6 +23,53 @@ run_headless() {
 # ctest_headless BUILD_DIR: runs every test of the build headless, one a core.
 ctest_headless() {
     (cd "$1" && run_headless ctest --output-on-failure -j"$(nproc)")
+}
+
+# native_assets [TARGET...]: brings the native build in build/ up to date as far as the generated
+# assets (and the targets given), which the web and ARM builds take from there.
+native_assets() {
+    cmake -S . -B build -DNIGHTCONE_WERROR=ON >/dev/null
+    cmake --build build --target assets "$@" -j"$(nproc)"
+}
+
+# arm_emulator BUILD_DIR: the qemu-user that the ARM build in BUILD_DIR found.
+arm_emulator() {
+    sed -n 's/^NIGHTCONE_ARM_EMULATOR:FILEPATH=//p' "$1/CMakeCache.txt"
+}
+
+# is_sdl12_compat LIBRARY: whether the SDL 1.2 library is sdl12-compat, which is told by its own
+# name inside it; SDL 2 beside it proves nothing, since SDL_mixer's sound fonts bring it in beside
+# the classic library too.
+is_sdl12_compat() {
+    grep -q SDL12COMPAT "$1"
+}
+
+# sdl12_compat_dir MULTIARCH: prints the folder of sdl12-compat for the architecture (its
+# multiarch triple), whose library LD_LIBRARY_PATH picks before the classic one; fails, saying
+# so, where it is not installed.
+sdl12_compat_dir() {
+    local dir="/usr/lib/$1/sdl12-compat"
+    if [ ! -e "$dir/libSDL-1.2.so.0" ]; then
+        echo "sdl12-compat for $1 is not installed: $dir/libSDL-1.2.so.0 is missing" >&2
+        return 1
+    fi
+    echo "$dir"
+}
+
+# gtest_shards SHARDS LOG_DIR PROGRAM...: runs the GoogleTest program in SHARDS shards (its
+# sharding), as many at once as there are cores, each shard's output in LOG_DIR/shardN.log.
+# Fails when a shard fails, and LOG_DIR/failed names those shards' logs. Starting a test program
+# costs much under an emulator or the sanitizers, which a process per test would pay a thousand
+# times.
+gtest_shards() {
+    local shards="$1" logs="$2"
+    shift 2
+    mkdir -p "$logs"
+    rm -f "$logs"/shard*.log "$logs/failed"
+    seq 0 $((shards - 1)) | xargs -P "$(nproc)" -I{} bash -c \
+        'GTEST_TOTAL_SHARDS=$1 GTEST_SHARD_INDEX=$2 "${@:4}" --gtest_brief=1 >"$3/shard$2.log" 2>&1 ||
+            echo "$3/shard$2.log" >>"$3/failed"' _ "$shards" {} "$logs" "$@"
+    [ ! -e "$logs/failed" ]
 }
 
 # timed_step COMMAND...: runs the command, then says how long it took.

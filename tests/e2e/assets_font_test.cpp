@@ -102,9 +102,9 @@ void expectReadable(SDL_Surface* screen, TTF_Font* font, const PlacedText& t) {
     double ink = luminance(t.r, t.g, t.b), worst = 255;
     for (int y = top; y < bottom; ++y)
         for (int x = t.x; x < t.x + w; ++x) {
-            Uint8 r, g, b;
-            readPixel(screen, x, y, &r, &g, &b);
-            worst = std::min(worst, std::abs(luminance(r, g, b) - ink));
+            Rgb seen = pixelAt(screen, x, y);
+            worst = std::min(
+                worst, std::abs(luminance(Uint8(seen.r), Uint8(seen.g), Uint8(seen.b)) - ink));
         }
     EXPECT_GE(worst, 60) << t.where << ": \"" << t.text << "\" lies on a background too close "
                          << "to its colour";

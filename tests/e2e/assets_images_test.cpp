@@ -89,9 +89,8 @@ std::vector<PictureGuide> pictureGuides() {
 constexpr int SIZE_TOLERANCE = 4;
 
 Uint32 rgbOf(SDL_Surface* s, int x, int y) {
-    Uint8 r, g, b;
-    readPixel(s, x, y, &r, &g, &b);
-    return Uint32(r) << 16 | Uint32(g) << 8 | b;
+    Rgb c = pixelAt(s, x, y);
+    return Uint32(c.r) << 16 | Uint32(c.g) << 8 | Uint32(c.b);
 }
 
 Uint16 as565(Uint32 rgb) {

@@ -57,12 +57,6 @@ constexpr double LEAST_DIFFERING_SHARE = 0.25;
 constexpr int ANCHOR_X = 60, ANCHOR_Y = 60;
 const SDL_Rect AREA = {ANCHOR_X - 20, ANCHOR_Y - 50, 40, 56};
 
-Uint32 rawPixel(SDL_Surface* surface, int x, int y) {
-    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    return surface->format->BytesPerPixel == 2 ? reinterpret_cast<const Uint16*>(row)[x]
-                                               : reinterpret_cast<const Uint32*>(row)[x];
-}
-
 // The screen cleared to the key colour, so whatever is still magenta afterwards was not drawn.
 SDL_Surface* clearedScreen() {
     SDL_Surface* screen = testScreen();
@@ -72,21 +66,16 @@ SDL_Surface* clearedScreen() {
 
 // The area of the screen as the player sees it.
 KeyedPicture screenArea() {
-    SDL_Surface* screen = testScreen();
-    Uint32 key = SDL_MapRGB(screen->format, 255, 0, 255);
+    const Rgb key = onScreen({255, 0, 255});
     KeyedPicture picture;
     picture.width = AREA.w;
     picture.height = AREA.h;
-    SDL_LockSurface(screen);
     for (int y = AREA.y; y < AREA.y + AREA.h; ++y)
         for (int x = AREA.x; x < AREA.x + AREA.w; ++x) {
-            Uint32 value = rawPixel(screen, x, y);
-            Srgb colour;
-            SDL_GetRGB(value, screen->format, &colour.r, &colour.g, &colour.b);
-            picture.colours.push_back(colour);
-            picture.drawn.push_back(value != key);
+            Rgb seen = pixelAt(testScreen(), x, y);
+            picture.colours.push_back({Uint8(seen.r), Uint8(seen.g), Uint8(seen.b)});
+            picture.drawn.push_back(!(seen == key));
         }
-    SDL_UnlockSurface(screen);
     return picture;
 }
 

@@ -20,9 +20,8 @@ namespace fs = std::filesystem;
 constexpr int QUIT_LEFT = 26, QUIT_RIGHT = 99, QUIT_TOP = 140, QUIT_BOTTOM = 162;
 
 Uint32 rgbAt(SDL_Surface* s, int x, int y) {
-    Uint8 r, g, b;
-    readPixel(s, x, y, &r, &g, &b);
-    return Uint32(r) << 16 | Uint32(g) << 8 | b;
+    Rgb c = pixelAt(s, x, y);
+    return Uint32(c.r) << 16 | Uint32(c.g) << 8 | Uint32(c.b);
 }
 
 // A desktop player meets the game through a window of any size, fullscreen, and a program

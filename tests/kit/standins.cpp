@@ -114,17 +114,14 @@ std::string effectPath(int effect) {
 
 } // namespace
 
-std::string writeSolidBmp(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+std::string writeFlatBmp(const std::string& path, int w, int h, Rgb colour) {
+    fs::create_directories(fs::path(path).parent_path());
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xff0000, 0xff00, 0xff, 0);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGB(s->format, Uint8(colour.r), Uint8(colour.g), Uint8(colour.b)));
     SDL_SaveBMP(s, path.c_str());
     SDL_FreeSurface(s);
     return path;
-}
-
-void writeFlatBmp(const std::string& path, int w, int h, Rgb colour) {
-    fs::create_directories(fs::path(path).parent_path());
-    writeSolidBmp(path, w, h, Uint8(colour.r), Uint8(colour.g), Uint8(colour.b));
 }
 
 void writeToneWav(const std::string& path, int milliseconds) {

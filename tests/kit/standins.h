@@ -41,11 +41,8 @@ constexpr Rgb WORLDS[4] = {{40, 0, 120}, {80, 0, 120}, {120, 0, 120}, {160, 0, 1
 constexpr Rgb COUNTER{0, 160, 160};
 } // namespace scenecolour
 
-// Writes a small BMP of w x h filled with one colour; returns the path.
-std::string writeSolidBmp(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b);
-
-// Writes a flat w x h BMP of one colour, creating its folder.
-void writeFlatBmp(const std::string& path, int w, int h, Rgb colour);
+// Writes a flat w x h BMP of one colour, creating its folder; returns the path.
+std::string writeFlatBmp(const std::string& path, int w, int h, Rgb colour);
 
 // A mono 16-bit 22050 Hz tone of the given length.
 void writeToneWav(const std::string& path, int milliseconds);

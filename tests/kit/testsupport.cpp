@@ -52,7 +52,7 @@ std::string makeTempDir() {
     return dir;
 }
 
-void readPixel(SDL_Surface* surface, int x, int y, Uint8* r, Uint8* g, Uint8* b) {
+Rgb pixelAt(SDL_Surface* surface, int x, int y) {
     SDL_LockSurface(surface);
     Uint8* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
     Uint32 value = 0;
@@ -67,7 +67,9 @@ void readPixel(SDL_Surface* surface, int x, int y, Uint8* r, Uint8* g, Uint8* b)
         memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
     }
     SDL_UnlockSurface(surface);
-    SDL_GetRGB(value, surface->format, r, g, b);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return {r, g, b};
 }
 
 std::string readFile(const std::string& path) {
@@ -110,12 +112,6 @@ void testFontInit() {
     ScopedWorkingDir inDir(shellAssetsDir());
     fontInit();
     opened = true;
-}
-
-Rgb pixelAt(SDL_Surface* surface, int x, int y) {
-    Uint8 r, g, b;
-    readPixel(surface, x, y, &r, &g, &b);
-    return {r, g, b};
 }
 
 Rgb onScreen(Rgb colour) {

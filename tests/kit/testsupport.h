@@ -13,9 +13,6 @@ SDL_Surface* testScreen();
 // A fresh temporary directory, removed at process exit.
 std::string makeTempDir();
 
-// The screen pixel at (x, y) as red, green, blue.
-void readPixel(SDL_Surface* surface, int x, int y, Uint8* r, Uint8* g, Uint8* b);
-
 // The whole content of a file; empty when it cannot be read.
 std::string readFile(const std::string& path);
 
@@ -34,6 +31,7 @@ Product makeProduct(const std::vector<int>& ingredients);
 // Opens the test font once for the whole test binary.
 void testFontInit();
 
+// The pixel at (x, y) of a surface of any depth, as red, green, blue.
 Rgb pixelAt(SDL_Surface* surface, int x, int y);
 // A colour as pixelAt reads it back from the test screen, which fills the low bits it lacks.
 Rgb onScreen(Rgb colour);

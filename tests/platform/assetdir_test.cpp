@@ -38,7 +38,7 @@ TEST(AssetDir, EntersTheFirstFolderThatHoldsAssets) {
     std::string start = makeTempDir();
     std::string empty = makeTempDir(), fileOnly = makeTempDir(), first = makeTempDir(),
                 second = makeTempDir();
-    writeSolidBmp(fileOnly + "/assets", 1, 1, 0, 0, 0);
+    writeFlatBmp(fileOnly + "/assets", 1, 1, testcolour::BLACK);
     fs::create_directory(first + "/assets");
     fs::create_directory(second + "/assets");
     ScopedWorkingDir inDir(start);

@@ -13,7 +13,7 @@ namespace {
 class ImageCache : public ::testing::Test {
   protected:
     std::string dir = makeTempDir();
-    std::string red = writeSolidBmp(dir + "/red.bmp", 8, 6, 255, 0, 0);
+    std::string red = writeFlatBmp(dir + "/red.bmp", 8, 6, {255, 0, 0});
 };
 
 // Read once: the file may go away after the first load, and every later asker gets the same
@@ -34,7 +34,7 @@ TEST_F(ImageCache, APictureThatFailsIsTriedAgainNextTime) {
     size_t before = imageCacheSize();
     EXPECT_EQ(imageCacheGet(late), nullptr);
     EXPECT_EQ(imageCacheSize(), before);
-    writeSolidBmp(late, 4, 4, 0, 255, 0);
+    writeFlatBmp(late, 4, 4, {0, 255, 0});
     EXPECT_NE(imageCacheGet(late), nullptr);
 }
 
@@ -49,9 +49,7 @@ TEST_F(ImageCache, SpritesShareAPictureAndNoneFreesIt) {
 
     SDL_FillRect(screen, nullptr, 0);
     second.draw(screen);
-    Uint8 r, g, b;
-    readPixel(screen, 17, 15, &r, &g, &b);
-    EXPECT_EQ(r, 255);
+    EXPECT_EQ(pixelAt(screen, 17, 15).r, 255);
     EXPECT_EQ(imageCacheGet(red), second.bitmap);
 }
 
@@ -59,7 +57,7 @@ TEST_F(ImageCache, SpritesShareAPictureAndNoneFreesIt) {
 // a test moves between the game's assets and its stand-ins.
 TEST_F(ImageCache, TheSamePathInAnotherFolderIsAnotherPicture) {
     std::string otherDir = makeTempDir();
-    writeSolidBmp(otherDir + "/red.bmp", 3, 2, 0, 0, 255);
+    writeFlatBmp(otherDir + "/red.bmp", 3, 2, {0, 0, 255});
     std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     SDL_Surface* here = imageCacheGet("./red.bmp");

@@ -19,19 +19,15 @@ class SpriteAnchor : public ::testing::TestWithParam<AnchorCase> {};
 
 TEST_P(SpriteAnchor, DrawsTopLeftCornerWhereTheAnchorPutsIt) {
     std::string dir = makeTempDir();
-    std::string path = writeSolidBmp(dir + "/red.bmp", 15, 9, 255, 0, 0);
+    std::string path = writeFlatBmp(dir + "/red.bmp", 15, 9, {255, 0, 0});
     SDL_Surface* screen = testScreen();
     SDL_FillRect(screen, nullptr, 0);
     Sprite sprite(path, static_cast<SpriteAlign>(GetParam().alignment), 100, 50);
     sprite.draw(screen);
 
-    Uint8 r, g, b;
-    readPixel(screen, GetParam().expectLeft, GetParam().expectTop, &r, &g, &b);
-    EXPECT_EQ(r, 255);
-    readPixel(screen, GetParam().expectLeft - 1, GetParam().expectTop, &r, &g, &b);
-    EXPECT_EQ(r, 0);
-    readPixel(screen, GetParam().expectLeft, GetParam().expectTop - 1, &r, &g, &b);
-    EXPECT_EQ(r, 0);
+    EXPECT_EQ(pixelAt(screen, GetParam().expectLeft, GetParam().expectTop).r, 255);
+    EXPECT_EQ(pixelAt(screen, GetParam().expectLeft - 1, GetParam().expectTop).r, 0);
+    EXPECT_EQ(pixelAt(screen, GetParam().expectLeft, GetParam().expectTop - 1).r, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, SpriteAnchor,
@@ -44,7 +40,7 @@ class SpriteState : public ::testing::Test {
     void SetUp() override {
         screen = testScreen();
         SDL_FillRect(screen, nullptr, 0);
-        redPath = writeSolidBmp(dir + "/red.bmp", 10, 10, 255, 0, 0);
+        redPath = writeFlatBmp(dir + "/red.bmp", 10, 10, {255, 0, 0});
     }
     SDL_Surface* screen = nullptr;
     std::string dir = makeTempDir();
@@ -58,24 +54,18 @@ TEST_F(SpriteState, FailedSetBitmapDropsTheOldBitmap) {
     sprite.setBitmap(dir + "/missing.bmp");
     EXPECT_EQ(sprite.bitmap, nullptr);
     sprite.draw(screen);
-    Uint8 r, g, b;
-    readPixel(screen, 25, 25, &r, &g, &b);
-    EXPECT_EQ(r, 0);
+    EXPECT_EQ(pixelAt(screen, 25, 25).r, 0);
 }
 
 TEST_F(SpriteState, HiddenSpriteKeepsItsPlaceAndShowsThereAgain) {
     Sprite sprite(redPath, SPRITE_ALIGN_CENTER, 40, 40);
     sprite.hide();
     sprite.draw(screen);
-    Uint8 r, g, b;
-    readPixel(screen, 40, 40, &r, &g, &b);
-    EXPECT_EQ(r, 0);
+    EXPECT_EQ(pixelAt(screen, 40, 40).r, 0);
     sprite.show();
     sprite.draw(screen);
-    readPixel(screen, 35, 35, &r, &g, &b);
-    EXPECT_EQ(r, 255);
-    readPixel(screen, 34, 34, &r, &g, &b);
-    EXPECT_EQ(r, 0);
+    EXPECT_EQ(pixelAt(screen, 35, 35).r, 255);
+    EXPECT_EQ(pixelAt(screen, 34, 34).r, 0);
 }
 
 std::vector<Uint8> screenPixels(SDL_Surface* screen) {

@@ -39,9 +39,9 @@ class ProductLayout : public ::testing::Test {
         for (int i = 0; i < INGREDIENT__COUNT; i++) {
             // The extras share one file: the first of them names it.
             if (!std::filesystem::exists(ingredientGetBitmaps(false)[i]))
-                writeSolidBmp(ingredientGetBitmaps(false)[i], 10 + i, 8, 200, 10 * i, 0);
+                writeFlatBmp(ingredientGetBitmaps(false)[i], 10 + i, 8, {200, 10 * i, 0});
             if (ingredientGetBitmaps(true)[i] != ingredientGetBitmaps(false)[i])
-                writeSolidBmp(ingredientGetBitmaps(true)[i], 40 + i, 8, 0, 10 * i, 200);
+                writeFlatBmp(ingredientGetBitmaps(true)[i], 40 + i, 8, {0, 10 * i, 200});
         }
         for (int i = 0; i < PRODUCT_NUM_SHAPES; i++) {
             owned[i] = std::make_unique<Sprite>();
@@ -110,14 +110,11 @@ TEST_F(ProductLayout, DrawsTheStackWhereThePlayerSeesIt) {
         sprite->draw(screen);
     // Green tells the ingredient apart: 10 per ingredient number (to the 16-bit screen's
     // precision).
-    Uint8 r, g, b;
-    readPixel(screen, 100, 199, &r, &g, &b); // the cone's bottom row
-    EXPECT_GT(r, 150);
-    EXPECT_NEAR(g, 0, 4);
-    readPixel(screen, 100, 187, &r, &g, &b); // the scoop's bottom row, 12 pixels up
-    EXPECT_NEAR(g, 40, 4);
-    readPixel(screen, 100, 179, &r, &g, &b); // above the scoop
-    EXPECT_EQ(r, 0);
+    Rgb cone = pixelAt(screen, 100, 199); // the cone's bottom row
+    EXPECT_GT(cone.r, 150);
+    EXPECT_NEAR(cone.g, 0, 4);
+    EXPECT_NEAR(pixelAt(screen, 100, 187).g, 40, 4); // the scoop's bottom row, 12 pixels up
+    EXPECT_EQ(pixelAt(screen, 100, 179).r, 0);       // above the scoop
 }
 
 TEST_F(ProductLayout, TracesTheLayoutSteps) {

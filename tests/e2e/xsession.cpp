@@ -92,10 +92,7 @@ bool waitForFile(const std::string& path, int timeoutSeconds) {
         result = ::testing::AssertionFailure() << "cannot read " << shotA << " or " << shotB;
     for (int y = top; result && y < bottom; y++) {
         for (int x = left; result && x < right; x++) {
-            Uint8 ra, ga, ba, rb, gb, bb;
-            readPixel(a, x, y, &ra, &ga, &ba);
-            readPixel(b, x, y, &rb, &gb, &bb);
-            if (ra != rb || ga != gb || ba != bb)
+            if (!(pixelAt(a, x, y) == pixelAt(b, x, y)))
                 result = ::testing::AssertionFailure()
                          << "they differ at (" << x << ", " << y << ")";
         }

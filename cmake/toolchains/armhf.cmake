@@ -1,5 +1,5 @@
 # Toolchain file for 32-bit ARM with hardware floating point (older Raspberry Pis, handhelds):
-# cmake -DCMAKE_TOOLCHAIN_FILE=cmake/armhf.cmake
+# cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/armhf.cmake
 set(NIGHTCONE_ARM_TRIPLE arm-linux-gnueabihf)
 set(NIGHTCONE_ARM_PROCESSOR armv7l)
 set(NIGHTCONE_ARM_QEMU qemu-arm)

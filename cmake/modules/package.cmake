@@ -10,8 +10,8 @@ add_custom_command(
     OUTPUT ${NIGHTCONE_MANPAGE}.gz
     COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:nightcone>
             "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DVERSION=${PROJECT_VERSION}
-            -DOUTPUT=${NIGHTCONE_MANPAGE} -P ${CMAKE_SOURCE_DIR}/cmake/manpage.cmake
-    DEPENDS nightcone ${CMAKE_SOURCE_DIR}/cmake/manpage.cmake
+            -DOUTPUT=${NIGHTCONE_MANPAGE} -P ${CMAKE_SOURCE_DIR}/cmake/scripts/manpage.cmake
+    DEPENDS nightcone ${CMAKE_SOURCE_DIR}/cmake/scripts/manpage.cmake
     COMMENT "Writing the manual page from --help")
 add_custom_target(manpage ALL DEPENDS ${NIGHTCONE_MANPAGE}.gz)
 install(FILES ${NIGHTCONE_MANPAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

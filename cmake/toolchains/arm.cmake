@@ -13,7 +13,8 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${NIGHTCONE_ARM_TRIPLE})
 # scripts/install-deps --arm64 (or --armhf) unpacked, which come before any of the build
 # machine's in /usr/include.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(NIGHTCONE_ARM_SDL_DEV ${CMAKE_CURRENT_LIST_DIR}/../build-sdl-dev/${NIGHTCONE_DEB_ARCHITECTURE})
+set(NIGHTCONE_ARM_SDL_DEV
+    ${CMAKE_CURRENT_LIST_DIR}/../../build-sdl-dev/${NIGHTCONE_DEB_ARCHITECTURE})
 if(NOT EXISTS ${NIGHTCONE_ARM_SDL_DEV}/.unpacked)
     message(FATAL_ERROR "No SDL 1.2 development files for ${NIGHTCONE_DEB_ARCHITECTURE}: "
                         "scripts/install-deps --${NIGHTCONE_DEB_ARCHITECTURE} unpacks them")

@@ -1,4 +1,5 @@
-# Toolchain file for 64-bit ARM (Raspberry Pi OS and Debian arm64): cmake -DCMAKE_TOOLCHAIN_FILE=cmake/arm64.cmake
+# Toolchain file for 64-bit ARM (Raspberry Pi OS and Debian arm64):
+# cmake -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm64.cmake
 set(NIGHTCONE_ARM_TRIPLE aarch64-linux-gnu)
 set(NIGHTCONE_ARM_PROCESSOR aarch64)
 set(NIGHTCONE_ARM_QEMU qemu-aarch64)

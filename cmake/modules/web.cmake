@@ -29,9 +29,9 @@ target_link_options(nightcone PRIVATE
     "SHELL:--pre-js ${WEB_DIR}/prejs.js")
 set_property(TARGET nightcone APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/sdl_web.js ${WEB_DIR}/prejs.js)
 
-# What the page downloads, in packs compressed by the build (cmake/webpack.cmake), each in the
-# order the game needs it: the game's script and wasm; the window icon and what the splash and
-# the intro show; then,
+# What the page downloads, in packs compressed by the build (cmake/scripts/webpack.cmake), each in
+# the order the game needs it: the game's script and wasm; the window icon and what the splash
+# and the intro show; then,
 # once the start is offered, every other picture and sound, which the game loads when the splash
 # is over. The tunes come last, one file each, as they are (MP3 is compressed already): a tune
 # that has not come yet starts when it comes.
@@ -51,8 +51,8 @@ function(pack_web pack from prefix)
     string(REPLACE ";" "," files "${PACK_UNPARSED_ARGUMENTS}")
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${pack}
         COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/${pack} -DFROM=${from}
-            -DPREFIX=${prefix} -DFILES=${files} -P ${CMAKE_SOURCE_DIR}/cmake/webpack.cmake
-        DEPENDS ${paths} ${PACK_DEPENDS} ${CMAKE_SOURCE_DIR}/cmake/webpack.cmake
+            -DPREFIX=${prefix} -DFILES=${files} -P ${CMAKE_SOURCE_DIR}/cmake/scripts/webpack.cmake
+        DEPENDS ${paths} ${PACK_DEPENDS} ${CMAKE_SOURCE_DIR}/cmake/scripts/webpack.cmake
         VERBATIM)
 endfunction()
 pack_web(nightcone-game.pack ${CMAKE_BINARY_DIR} "" nightcone.js nightcone.wasm DEPENDS nightcone)
@@ -86,8 +86,8 @@ string(REPLACE ";" "," WEB_CACHED_FILES_ARGUMENT "${WEB_CACHED_FILES}")
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/serviceworker.js
     COMMAND ${CMAKE_COMMAND} -DWEB_BUILD_DIR=${CMAKE_BINARY_DIR}
         -DCACHED_FILES=${WEB_CACHED_FILES_ARGUMENT} -DTEMPLATE=${WEB_DIR}/serviceworker.js
-        -P ${CMAKE_SOURCE_DIR}/cmake/webcache.cmake
+        -P ${CMAKE_SOURCE_DIR}/cmake/scripts/webcache.cmake
     DEPENDS ${WEB_PACK_PATHS} ${WEB_PAGE_PATHS} ${WEB_DIR}/serviceworker.js
-        ${CMAKE_SOURCE_DIR}/cmake/webcache.cmake
+        ${CMAKE_SOURCE_DIR}/cmake/scripts/webcache.cmake
     VERBATIM)
 add_custom_target(serviceworker ALL DEPENDS ${CMAKE_BINARY_DIR}/serviceworker.js)

@@ -16,6 +16,6 @@ foreach(size 32 64 128)
         RENAME nightcone.png)
 endforeach()
 # The menu entry names the installed binary by its full path, known only when installing.
-configure_file(${CMAKE_SOURCE_DIR}/cmake/menuentry.cmake.in
+configure_file(${CMAKE_SOURCE_DIR}/cmake/modules/menuentry.cmake.in
     ${CMAKE_BINARY_DIR}/packaging/menuentry.cmake @ONLY)
 install(SCRIPT ${CMAKE_BINARY_DIR}/packaging/menuentry.cmake)

@@ -1,7 +1,7 @@
-# A cross build (cmake/arm64.cmake, cmake/armhf.cmake) cannot run the build machine's tools as
-# its own, so it takes them from a native build of the same tree, as the web build does: the
-# generated assets, copied into this build's assets/ for the game, its install and its tests,
-# and the generator and its review, which the asset tests run.
+# A cross build (cmake/toolchains/arm64.cmake, cmake/toolchains/armhf.cmake) cannot run the build
+# machine's tools as its own, so it takes them from a native build of the same tree, as the web
+# build does: the generated assets, copied into this build's assets/ for the game, its install
+# and its tests, and the generator and its review, which the asset tests run.
 
 set(NIGHTCONE_NATIVE_BUILD_DIR "" CACHE PATH
     "A native build of this tree whose assets and asset tools a cross build takes")
