@@ -1038,8 +1038,7 @@ test('a ?level= that is not a night from 1 to 20 is ignored, and the page says s
 test('unpacked from its zip into a sub-folder of a plain server, the page plays', async (t) => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-host-'));
   const zip = path.join(folder, 'nightcone-web.zip');
-  execFileSync('cmake', [`-DWEB_BUILD_DIR=${webDir}`, `-DZIP=${zip}`, '-P',
-                         path.join(root, 'cmake', 'webzip.cmake')]);
+  execFileSync('python3', [path.join(root, 'scripts', 'lib', 'webzip.py'), webDir, zip, '0']);
   const place = path.join(folder, 'games', 'nightcone');
   fs.mkdirSync(place, { recursive: true });
   execFileSync('cmake', ['-E', 'tar', 'xf', zip], { cwd: place });

@@ -1,5 +1,6 @@
-# The manual page, the package's documents, and the Debian package that scripts/package builds
-# with CPack from the install rules.
+# The manual page, the package's documents, and for a cross build the Debian package that
+# scripts/package --arch builds with CPack from the install rules (the game's own package is
+# built through debian/).
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
 
@@ -19,13 +20,16 @@ install(FILES ${NIGHTCONE_MANPAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 set(NIGHTCONE_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(
     OUTPUT ${NIGHTCONE_CHANGELOG}
-    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${NIGHTCONE_CHANGELOG}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
+    COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/debian/changelog > ${NIGHTCONE_CHANGELOG}
+    DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog
     COMMENT "Compressing the changelog")
 add_custom_target(changelog ALL DEPENDS ${NIGHTCONE_CHANGELOG})
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${NIGHTCONE_CHANGELOG}
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${NIGHTCONE_CHANGELOG}
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+if(NOT CMAKE_CROSSCOMPILING)
+    return()
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nightcone)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -43,12 +47,12 @@ set(NIGHTCONE_MAINTAINER "Nightcone developers <nightcone@example.org>"
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${NIGHTCONE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the game links, with the versions the build machine's symbols need.
+# The libraries the game links, with the versions the build machine's symbols need, and the font
+# its assets link to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-bebas-neue)
 # A cross build's package is for the architecture it builds for, not the build machine's.
-if(NIGHTCONE_DEB_ARCHITECTURE)
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${NIGHTCONE_DEB_ARCHITECTURE})
-endif()
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${NIGHTCONE_DEB_ARCHITECTURE})
 # nightcone_VERSION_ARCH.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
