@@ -28,10 +28,9 @@ InputRequest Shell::HandleEvent(const SDL_Event& event, const Viewport& viewport
     InputRequest request = inputHandleEvent(input, event, viewport);
     switch (request) {
     case INPUT_REQUEST_VOLUME_UP:
-        soundplayer.changeVolume(VOLUME_STEP);
-        break;
     case INPUT_REQUEST_VOLUME_DOWN:
-        soundplayer.changeVolume(-VOLUME_STEP);
+        soundplayer.changeVolume(request == INPUT_REQUEST_VOLUME_UP ? VOLUME_STEP : -VOLUME_STEP);
+        volumedisplay.Show(soundplayer.volume);
         break;
     case INPUT_REQUEST_CLOSE:
         openCredits();
@@ -46,9 +45,11 @@ InputRequest Shell::HandleEvent(const SDL_Event& event, const Viewport& viewport
 // The keys of the frame in which the window was put away were meant for the shift, and the
 // pause popup waits for the player's return: it is never confirmed by them.
 ShellChange Shell::RunFrame() {
+    volumedisplay.Erase(screen);
     ShellChange change = runScreen();
     if (input.putAway && PauseShift())
-        return SHELL_CHANGE_PAUSED;
+        change = SHELL_CHANGE_PAUSED;
+    volumedisplay.Draw(screen);
     return change;
 }
 
@@ -72,6 +73,11 @@ bool Shell::PauseShift() {
         return false;
     openPausePopup();
     return true;
+}
+
+void Shell::SetVolume(int level) {
+    soundplayer.setVolume(level);
+    volumedisplay.Show(soundplayer.volume);
 }
 
 void Shell::openCredits() {

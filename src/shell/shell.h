@@ -4,6 +4,7 @@
 #include "shell/intromenu.h"
 #include "shell/popup.h"
 #include "shell/screenstate.h"
+#include "shell/volumedisplay.h"
 
 #include <SDL/SDL.h>
 #include <optional>
@@ -59,11 +60,15 @@ class Shell {
     // credits, and a window put away pauses a shift once the frame has run. Returns the
     // request; the switch between window and fullscreen is the caller's, who owns the window.
     InputRequest HandleEvent(const SDL_Event& event, const Viewport& viewport = Viewport());
-    // Runs the active screen on the frame's input.
+    // Runs the active screen on the frame's input, with the volume over it after a change.
     ShellChange RunFrame();
     // Opens the pause popup over a shift under way, as the back key does, when the player turns
     // away from the game; other screens stay as they are. Returns whether the shift paused.
     bool PauseShift();
+    // Sets the one volume of effects and music to a level, as the volume keys change it, and
+    // shows it.
+    void SetVolume(int level);
+    const Volumedisplay& GetVolumedisplay() const { return volumedisplay; }
 
     ScreenState GetScreen() const { return screenState; }
     // The level played now, or the one the next game starts at without a start level file.
@@ -96,4 +101,5 @@ class Shell {
     int gameLevel = 0;
     int menuSelection = INTRO_BUTTON_PLAY;
     bool quitRequested = false;
+    Volumedisplay volumedisplay;
 };

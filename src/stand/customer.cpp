@@ -42,7 +42,15 @@ const BubbleSide bubbleSides[] = {
     {INT32_MAX, ASSETS_DIR "osd/speech_bubble_right_1.bmp", 22},
 };
 
+const char* const REFUSAL_BITMAP = ASSETS_DIR "osd/customer_refused.bmp";
+const char* const STORM_BITMAP = ASSETS_DIR "osd/customer_storm.bmp";
+
 constexpr int ARRIVAL_DELAY = 45;
+// About half a second: long enough to be seen at a glance, short enough to try again.
+constexpr int REFUSAL_FRAMES = 15;
+// The cross sits on the middle of the order; the cloud hangs over the head.
+constexpr int REFUSAL_ABOVE_FEET = 54;
+constexpr int STORM_ABOVE_FEET = 36;
 constexpr int DELAY_STEP = 4;
 constexpr int BUBBLE_ABOVE_FEET = 40;
 constexpr int ORDER_ABOVE_FEET = 56;
@@ -83,11 +91,19 @@ Customer::Customer(CustomerType type, SDL_Surface* screen, Soundplayer* soundpla
     highlightSprite =
         std::make_unique<Sprite>(highlightBitmaps[type], SPRITE_ALIGN_BOTTOM_CENTER, x, y);
     highlightSprite->hide();
+    refusalSprite = std::make_unique<Sprite>(REFUSAL_BITMAP, SPRITE_ALIGN_CENTER, x + side.offset,
+                                             y - REFUSAL_ABOVE_FEET);
+    refusalSprite->hide();
+    stormSprite =
+        std::make_unique<Sprite>(STORM_BITMAP, SPRITE_ALIGN_BOTTOM_CENTER, x, y - STORM_ABOVE_FEET);
+    stormSprite->hide();
 }
 
 Customer::~Customer() = default;
 
 void Customer::update() {
+    if (refusalCountdown > 0)
+        showRefusal();
     switch (state) {
     case CUSTOMER_ARRIVING:
         delayCounter -= DELAY_STEP;
@@ -106,6 +122,7 @@ void Customer::update() {
         if (mood == MOOD_ANGRY) {
             state = CUSTOMER_TO_LEAVE;
             playSound(SFX_CUSTOMER_LEAVES);
+            stormSprite->show();
         } else {
             setMood(mood + 1);
             moodCountdown = moodDurations[mood];
@@ -129,6 +146,8 @@ void Customer::draw() {
     bodySprite->draw(screen);
     bubbleSprite->draw(screen);
     orderShapes.draw(screen);
+    refusalSprite->draw(screen);
+    stormSprite->draw(screen);
 }
 
 void Customer::highlight() {
@@ -178,8 +197,21 @@ Handover Customer::GiveProduct(std::unique_ptr<Product> pProduct, int* pPayment,
         return {true, nullptr};
     }
     playSound(SFX_SERVED_WRONG);
+    refusalCountdown = REFUSAL_FRAMES;
+    refusalSprite->show();
     *pPayment = -1;
     return {false, std::move(pProduct)};
+}
+
+// Counts one frame of the refusal: the cross shows and the customer shakes its head, a pixel
+// to each side by turns, until the count runs out.
+void Customer::showRefusal() {
+    refusalCountdown--;
+    int shake = refusalCountdown == 0 ? 0 : refusalCountdown / 2 % 2 ? 1 : -1;
+    bodySprite->setXY(x + shake, y);
+    highlightSprite->setXY(x + shake, y);
+    if (refusalCountdown == 0)
+        refusalSprite->hide();
 }
 
 void Customer::setMood(int newMood) {

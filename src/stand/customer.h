@@ -57,12 +57,18 @@ class Customer : public Actor {
     std::unique_ptr<Sprite> bodySprite;
     std::unique_ptr<Sprite> bubbleSprite;
     std::unique_ptr<Sprite> highlightSprite;
-    int delayCounter; // the arrival and leaving delays, counted in steps of 4
-    int bubbleSide;   // 0 to 3, from the customer's x
+    // Seen only, never heard: a cross over the order while a product is handed back, and a
+    // storm cloud over a customer leaving without paying.
+    std::unique_ptr<Sprite> refusalSprite;
+    std::unique_ptr<Sprite> stormSprite;
+    int refusalCountdown = 0; // frames the refusal still shows
+    int delayCounter;         // the arrival and leaving delays, counted in steps of 4
+    int bubbleSide;           // 0 to 3, from the customer's x
     bool hasOrdered = false;
     Shapes orderShapes;
     std::unique_ptr<Product> order;
 
   private:
     void setMood(int newMood);
+    void showRefusal();
 };

@@ -64,11 +64,15 @@ std::vector<PictureGuide> pictureGuides() {
         {"osd/ingredient_1_3.bmp", 12, 13, true},
         {"osd/ingredient_1_4.bmp", 12, 6, true},
         {"osd/ingredient_5_1.bmp", 8, 8, true},
+        {"osd/customer_refused.bmp", 19, 19, true},
+        {"osd/customer_storm.bmp", 30, 24, true},
     };
     for (int i = 0; i < 4; ++i)
         guides.push_back({"osd/world" + std::to_string(i) + ".bmp", 248, 170, false});
     for (int i = 0; i < 9; ++i)
         guides.push_back({"osd/timer" + std::to_string(i) + ".bmp", 13, 13, true});
+    for (int i = 0; i < 9; ++i)
+        guides.push_back({"osd/volume" + std::to_string(i) + ".bmp", 54, 16, true});
     for (int n = 1; n <= 5; ++n) {
         std::string stem = "osd/customer" + std::to_string(n);
         for (const char* mood : {"_happy", "_normal", "_angry"})

@@ -65,13 +65,13 @@ SDL_Surface* clearedScreen() {
 }
 
 // The area of the screen as the player sees it.
-KeyedPicture screenArea() {
+KeyedPicture screenArea(const SDL_Rect& area = AREA) {
     const Rgb key = onScreen({255, 0, 255});
     KeyedPicture picture;
-    picture.width = AREA.w;
-    picture.height = AREA.h;
-    for (int y = AREA.y; y < AREA.y + AREA.h; ++y)
-        for (int x = AREA.x; x < AREA.x + AREA.w; ++x) {
+    picture.width = area.w;
+    picture.height = area.h;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x) {
             Rgb seen = pixelAt(testScreen(), x, y);
             picture.colours.push_back({Uint8(seen.r), Uint8(seen.g), Uint8(seen.b)});
             picture.drawn.push_back(!(seen == key));
@@ -243,5 +243,92 @@ INSTANTIATE_TEST_SUITE_P(
                       {INGREDIENT_CONE_1, INGREDIENT_SCOOP_1, INGREDIENT_TOPPING_A_1, VARIES},
                       INGREDIENT_TOPPING_B_1}),
     [](const testing::TestParamInfo<ProductFamily>& info) { return info.param.name; });
+
+// The signs that stand in for a sound, and the volume: of the pixels that change when the
+// sign comes (or the volume moves), a player of every vision must still see enough change.
+struct Layer {
+    std::string name;
+    SpriteAlign anchor;
+    int x, y;
+};
+
+struct SignCase {
+    std::string name;
+    std::vector<Layer> before, after;
+};
+
+void PrintTo(const SignCase& sign, std::ostream* out) {
+    *out << sign.name;
+}
+
+const SDL_Rect SIGN_AREA = {0, 0, 120, 100};
+
+KeyedPicture drawnLayers(const std::vector<Layer>& layers) {
+    SDL_Surface* screen = clearedScreen();
+    for (const Layer& layer : layers) {
+        Sprite sprite("./assets/osd/" + layer.name + ".bmp", layer.anchor, layer.x, layer.y);
+        EXPECT_TRUE(sprite.bitmap) << layer.name;
+        sprite.draw(screen);
+    }
+    return screenArea(SIGN_AREA);
+}
+
+class SignPictures : public ::testing::TestWithParam<SignCase> {};
+
+TEST_P(SignPictures, StandOutUnderEveryVision) {
+    ASSERT_TRUE(gameAssetsBuilt());
+    KeyedPicture before = drawnLayers(GetParam().before);
+    KeyedPicture after = drawnLayers(GetParam().after);
+    std::vector<bool> changed(before.colours.size());
+    for (std::size_t p = 0; p < changed.size(); ++p)
+        changed[p] = before.drawn[p] != after.drawn[p] ||
+                     deltaE(Vision::Normal, before.colours[p], after.colours[p]) > 0;
+    std::string margins = GetParam().name + ":";
+    for (Vision vision : ALL_VISIONS) {
+        double share = differingShare(vision, before, after, changed);
+        char figure[48];
+        std::snprintf(figure, sizeof figure, " %s %.0f%%", nameOf(vision), share * 100);
+        margins += figure;
+        EXPECT_GE(share, LEAST_DIFFERING_SHARE) << GetParam().name << " under " << nameOf(vision);
+    }
+    std::printf("%s\n", margins.c_str());
+}
+
+// As the customer draws them over the street: the bubble 40 and the order 56 above the feet,
+// the cross 54 above them over the order, the storm cloud's foot 36 above them over the head.
+std::vector<SignCase> signCases() {
+    const int x = 60, feet = 90;
+    // The street behind the hatch, where it lies behind the first counter place.
+    Layer street = {"world0", SPRITE_ALIGN_TOP_LEFT, x - 34, feet - 68};
+    std::vector<Layer> order = {street,
+                                {"speech_bubble_left_1", SPRITE_ALIGN_BOTTOM_CENTER, x, feet - 40},
+                                {"ingredient_1_1", SPRITE_ALIGN_MIDDLE_LEFT, x - 20, feet - 56},
+                                {"ingredient_2_2", SPRITE_ALIGN_MIDDLE_LEFT, x - 7, feet - 56},
+                                {"ingredient_3_1", SPRITE_ALIGN_MIDDLE_LEFT, x + 6, feet - 56}};
+    std::vector<Layer> refused = order;
+    refused.push_back({"customer_refused", SPRITE_ALIGN_CENTER, x, feet - 54});
+    std::vector<SignCase> cases = {{"refusal_over_an_order", order, refused}};
+    for (int look = 1; look <= 5; ++look) {
+        Layer angry = {"customer" + std::to_string(look) + "_angry", SPRITE_ALIGN_BOTTOM_CENTER, x,
+                       feet};
+        cases.push_back(
+            {"storm_over_customer" + std::to_string(look),
+             {street, angry},
+             {street, angry, {"customer_storm", SPRITE_ALIGN_BOTTOM_CENTER, x, feet - 36}}});
+    }
+    auto volume = [](int steps) {
+        return std::vector<Layer>{
+            {"volume" + std::to_string(steps), SPRITE_ALIGN_TOP_LEFT, 10, 10}};
+    };
+    cases.push_back({"volume_silence_to_one_step", volume(0), volume(1)});
+    cases.push_back({"volume_one_step_more", volume(4), volume(5)});
+    cases.push_back({"volume_silence_to_full", volume(0), volume(8)});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, SignPictures, ::testing::ValuesIn(signCases()),
+                         [](const testing::TestParamInfo<SignCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

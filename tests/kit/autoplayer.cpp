@@ -193,7 +193,17 @@ GameState Autoplayer::playLevel(int maxFrames) {
 
 GameState Autoplayer::playFrame() {
     wallclockSetFrame(clockFrame);
-    Input input = nextInput();
+    return play(nextInput());
+}
+
+GameState Autoplayer::playFrame(GameKey key) {
+    wallclockSetFrame(clockFrame);
+    Input input;
+    input.key = key;
+    return play(input);
+}
+
+GameState Autoplayer::play(const Input& input) {
     int moneyBefore = scoreGetLevelScore();
     Ingredients heldBefore = listOf(scene.pPlayer->product.get());
     GameState state = engine.Update(input.key, input.x, input.y);

@@ -28,6 +28,8 @@ class Autoplayer {
     GameState playLevel(int maxFrames);
     // One frame of play, within a level begun by playLevel or just created.
     GameState playFrame();
+    // One frame with this key in place of the player's own choice, as a slip of the hand.
+    GameState playFrame(GameKey key);
     // Decides one frame's input and only writes it down, for a caller that plays the frame
     // itself, as the game would, and keeps clockFrame.
     void decideFrame();
@@ -67,6 +69,7 @@ class Autoplayer {
 
     // The input of this frame: none while a person would still be waiting.
     Input nextInput();
+    GameState play(const Input& input);
     Input decide();
     void countServed(const std::vector<enIngredientType>& product);
     void writeDown(const Input& input);

@@ -94,6 +94,17 @@ const StandIn standIns[] = {
     {"assets/osd/selector_down.bmp", 66, 66},
     {"assets/osd/selector_left.bmp", 66, 66},
     {"assets/osd/selector_right.bmp", 66, 66},
+    {"assets/osd/customer_refused.bmp", 19, 19},
+    {"assets/osd/customer_storm.bmp", 30, 24},
+    {"assets/osd/volume0.bmp", 54, 16},
+    {"assets/osd/volume1.bmp", 54, 16},
+    {"assets/osd/volume2.bmp", 54, 16},
+    {"assets/osd/volume3.bmp", 54, 16},
+    {"assets/osd/volume4.bmp", 54, 16},
+    {"assets/osd/volume5.bmp", 54, 16},
+    {"assets/osd/volume6.bmp", 54, 16},
+    {"assets/osd/volume7.bmp", 54, 16},
+    {"assets/osd/volume8.bmp", 54, 16},
 };
 
 void putLe(std::ostream& out, uint32_t value, int bytes) {

@@ -440,6 +440,54 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"Credits", {"key down", "key lctrl"}, SCREEN_CREDITS}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A player with the sound off sees the volume: every change shows the level over whatever
+// screen is up, the popups' frozen game picture included, and leaves that screen as it was.
+Rgb volumeShown() {
+    return pixelAt(testScreen(), 290, 10);
+}
+Rgb stepsColour(int steps) {
+    return standAssetColour("assets/osd/volume" + std::to_string(steps) + ".bmp");
+}
+
+using ShellVolume = ShellClose;
+
+TEST_P(ShellVolume, EveryChangeShowsTheLevelOnEveryScreen) {
+    reach();
+    runFrame();
+    Rgb before = volumeShown();
+    runFrames({"key tab", "key tab", "key tab\nkey tab"});
+    EXPECT_EQ(soundplayer->volume, 0);
+    EXPECT_EQ(volumeShown(), stepsColour(0)) << "silence shows the crossed-out speaker";
+    runFrame("key backspace");
+    EXPECT_EQ(volumeShown(), stepsColour(1));
+    runFrames(std::vector<std::string>(FRAMES_PER_SECOND * 3 / 2, ""));
+    EXPECT_EQ(volumeShown(), before);
+    EXPECT_EQ(shell->GetScreen(), GetParam().screen);
+}
+
+// The web page's sound button sets a level: it is heard and seen as a key's change is, and
+// the keys go on from it.
+TEST_F(ShellTest, ALevelFromThePageIsSetAndShownAsAKeysChangeIs) {
+    shell->SetVolume(0);
+    runFrame();
+    EXPECT_EQ(volumeShown(), stepsColour(0));
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    runFrame("key backspace");
+    EXPECT_EQ(soundplayer->volume, 20) << "muted, then volume up: the sound comes back";
+    shell->SetVolume(500);
+    runFrame();
+    EXPECT_EQ(soundplayer->volume, 128);
+    EXPECT_EQ(volumeShown(), stepsColour(8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ShellVolume,
+    ::testing::Values(CloseCase{"Intro", {}, SCREEN_INTRO},
+                      CloseCase{"Game", {"key lctrl"}, SCREEN_GAME},
+                      CloseCase{"PauseMenu", {"key lctrl", "key escape"}, SCREEN_POPUP},
+                      CloseCase{"Credits", {"key down", "key lctrl"}, SCREEN_CREDITS}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The volume keys and the fullscreen switch are not keys of the game: the volume changes at
 // once on any screen, the switch goes to the caller, who owns the window.
 TEST_F(ShellTest, VolumeAndFullscreenKeysAreNoKeysOfTheGame) {

@@ -249,6 +249,75 @@ TEST_F(CustomerTest, TheHighlightGlowsBehindTheBodyOnlyWhileSelected) {
     EXPECT_FALSE(c->highlightSprite->visible);
 }
 
+// With the sound off a refused product must still be seen: a cross over the order and a shake
+// of the head for about half a second, and the customer waits on as before.
+TEST_F(CustomerTest, ARefusedProductShowsACrossOverTheOrderForHalfASecond) {
+    SDL_Surface* screen = testScreen();
+    Customer* c = settled();
+    c->TakeOrder(leveldata.get());
+    const Rgb cross = standAssetColour("assets/osd/customer_refused.bmp");
+    int payment = 0, tip = 0;
+    Handover back = c->GiveProduct(countedProduct({INGREDIENT_CONE_1}), &payment, &tip);
+    for (int frame = 0; frame < 14; frame++) {
+        c->update();
+        SDL_FillRect(screen, nullptr, 0);
+        c->draw();
+        ASSERT_EQ(pixelAt(screen, 118, 28), cross) << "frame " << frame;
+        ASSERT_NE(c->bodySprite->x, 126) << "the head shakes, frame " << frame;
+    }
+    c->update();
+    SDL_FillRect(screen, nullptr, 0);
+    c->draw();
+    EXPECT_FALSE(pixelAt(screen, 118, 28) == cross);
+    EXPECT_EQ(c->bodySprite->x, 126) << "the customer stands still again";
+    EXPECT_EQ(c->highlightSprite->x, 126);
+    EXPECT_EQ(c->state, CUSTOMER_WAITING_FOR_PRODUCT);
+}
+
+// A second refusal while the first still shows shows for the whole time again.
+TEST_F(CustomerTest, ASecondRefusalShowsForTheWholeTimeAgain) {
+    Customer* c = settled();
+    c->TakeOrder(leveldata.get());
+    int payment = 0, tip = 0;
+    Handover first = c->GiveProduct(countedProduct({INGREDIENT_CONE_1}), &payment, &tip);
+    run(10);
+    Handover second = c->GiveProduct(countedProduct({INGREDIENT_CONE_2}), &payment, &tip);
+    run(14);
+    EXPECT_TRUE(c->refusalSprite->visible);
+    run(1);
+    EXPECT_FALSE(c->refusalSprite->visible);
+}
+
+// A sale lost must be seen as lost: the storm cloud hangs over the customer from the update its
+// patience runs out until it is gone. A paying customer never shows it, nor the cross.
+TEST_F(CustomerTest, OnlyACustomerOutOfPatienceLeavesUnderAStormCloud) {
+    SDL_Surface* screen = testScreen();
+    const Rgb cloud = standAssetColour("assets/osd/customer_storm.bmp");
+    Customer* c = settled();
+    run(3 * STAGE_FRAMES - 1);
+    EXPECT_FALSE(c->stormSprite->visible);
+    run(1);
+    ASSERT_EQ(c->state, CUSTOMER_TO_LEAVE);
+    for (int frame = 0; frame < 14; frame++) {
+        SDL_FillRect(screen, nullptr, 0);
+        c->draw();
+        ASSERT_EQ(pixelAt(screen, 126, 29), cloud) << "frame " << frame;
+        run(1);
+    }
+    EXPECT_TRUE(c->finished);
+
+    Customer* paid = settled();
+    paid->TakeOrder(leveldata.get());
+    int payment = 0, tip = 0;
+    ASSERT_TRUE(paid->GiveProduct(madeToOrder(false), &payment, &tip).taken);
+    for (int frame = 0; frame < 14; frame++) {
+        EXPECT_FALSE(paid->stormSprite->visible);
+        EXPECT_FALSE(paid->refusalSprite->visible);
+        run(1);
+    }
+    EXPECT_TRUE(paid->finished);
+}
+
 struct BubbleCase {
     int x;
     const char* bitmap;

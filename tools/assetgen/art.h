@@ -16,6 +16,8 @@ using Pictures = std::vector<Picture>;
 void paintIngredients(Pictures& out);
 void paintWidgets(Pictures& out);
 void paintCustomers(Pictures& out);
+// The signs a customer shows besides its mood: a product handed back, a sale lost.
+void paintCustomerSigns(Pictures& out);
 void paintMachines(Pictures& out);
 void paintStand(Pictures& out);
 // Last: the title, splash and credits show pieces painted by the others.

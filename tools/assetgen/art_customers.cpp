@@ -231,7 +231,38 @@ Canvas pumpkin(Mood mood) {
     return c;
 }
 
+// Shown over the order for a moment when the customer hands a product back: a fat cross, red
+// for those who see red and a dark-rimmed X for those who do not.
+Canvas refusal() {
+    Canvas c(19, 19);
+    thickLine(c, 4.5, 4.5, 14.5, 14.5, 2.4, 'r');
+    thickLine(c, 14.5, 4.5, 4.5, 14.5, 2.4, 'r');
+    c.set(6, 6, 'p');
+    c.set(12, 6, 'p');
+    c.outline('k');
+    return c;
+}
+
+// Over the head of a customer who leaves without paying: a storm cloud shooting a bolt, which
+// no paid departure shows.
+Canvas storm() {
+    Canvas c(30, 24);
+    c.polygon({{14, 10}, {20, 10}, {16.5, 15}, {20, 15}, {11, 23.5}, {13.5, 16.5}, {10, 16.5}},
+              'y');
+    c.ball(9, 10, 7, 5, 'G', 'd', 'g');
+    c.ball(21, 10, 7, 5, 'G', 'd', 'g');
+    c.ball(15, 7, 8, 6, 'G', 'd', 'g');
+    c.fill(13, 15, 4, 1, 'y');
+    c.outline('k');
+    return c;
+}
+
 } // namespace
+
+void paintCustomerSigns(Pictures& out) {
+    out.push_back({"osd/customer_refused.bmp", refusal()});
+    out.push_back({"osd/customer_storm.bmp", storm()});
+}
 
 void paintCustomers(Pictures& out) {
     Canvas (*looks[5])(Mood) = {ghost, vampire, monster, mummy, pumpkin};

@@ -1,5 +1,5 @@
 // The small pieces of the game's interface: the machines' pie clock, the ingredient selector,
-// the customers' speech bubbles and the pause-menu cursor.
+// the customers' speech bubbles, the pause-menu cursor and the volume.
 #include "art.h"
 
 #include <cmath>
@@ -98,6 +98,35 @@ Canvas menuCursor() {
     return c;
 }
 
+// The volume after a change: a speaker and a bar of eight rising steps, lit up to the level.
+// A dark step keeps only its foot, so the level reads by height as well as by light; at
+// silence the speaker is crossed out.
+Canvas volume(int steps) {
+    Canvas c(54, 16);
+    c.roundRect(0, 0, 54, 16, 4, 'k');
+    c.roundRect(1, 1, 52, 14, 3, 'b');
+    c.fill(4, 6, 3, 4, 'w');
+    c.polygon({{7, 6}, {11, 2.5}, {11, 13.5}, {7, 10}}, 'w');
+    if (steps == 0) {
+        c.line(3, 13, 14, 2, 'r');
+        c.line(4, 13, 15, 2, 'r');
+        c.line(3, 2, 14, 13, 'r');
+        c.line(4, 2, 15, 13, 'r');
+    } else {
+        c.stamp({"w.", ".w", ".w", ".w", "w."}, 13, 5);
+    }
+    for (int step = 0; step < 8; ++step) {
+        int x = 19 + step * 4, height = 3 + step;
+        if (step < steps) {
+            c.fill(x, 13 - height, 3, height, 'y');
+            c.fill(x, 13 - height, 3, 1, 'Y');
+        } else {
+            c.fill(x, 12, 3, 1, 'G');
+        }
+    }
+    return c;
+}
+
 } // namespace
 
 void paintWidgets(Pictures& out) {
@@ -109,4 +138,6 @@ void paintWidgets(Pictures& out) {
     out.push_back({"osd/speech_bubble_left_1.bmp", bubble()});
     out.push_back({"osd/speech_bubble_right_1.bmp", bubble().mirrored()});
     out.push_back({"osd/popup_arrowright.bmp", menuCursor()});
+    for (int steps = 0; steps <= 8; ++steps)
+        out.push_back({"osd/volume" + std::to_string(steps) + ".bmp", volume(steps)});
 }

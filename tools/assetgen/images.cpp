@@ -11,6 +11,7 @@ Pictures allPictures() {
     Pictures pictures;
     paintStand(pictures);
     paintCustomers(pictures);
+    paintCustomerSigns(pictures);
     paintMachines(pictures);
     paintWidgets(pictures);
     paintIngredients(pictures);

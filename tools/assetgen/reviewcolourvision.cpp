@@ -15,10 +15,12 @@ namespace {
 using colourvision::Srgb;
 using colourvision::Vision;
 
-constexpr int PANEL_W = 320, PANEL_H = 112, ZOOM = 3, LABEL_H = 24;
+constexpr int PANEL_W = 320, PANEL_H = 180, ZOOM = 3, LABEL_H = 24;
 
 // Every ingredient by group, the wide sauces and the extra, four orders in bubbles and twelve
-// products: each scoop, sauce and sprinkle on single and double cones.
+// products: each scoop, sauce and sprinkle on single and double cones. Below them the signs seen
+// in place of a sound: an order refused, each look leaving angry, and the volume at silence, in
+// the middle and at the top.
 void composePanel(SDL_Surface* screen) {
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 72, 70, 80));
     for (int group = 0; group < 4; ++group)
@@ -55,6 +57,20 @@ void composePanel(SDL_Surface* screen) {
         drawProduct(screen, {INGREDIENT_CONE_2, scoop, INGREDIENT_TOPPING_B_1 + k}, 230 + k * 26,
                     108);
     }
+
+    // Customers' feet on the panel's bottom row, with the game's offsets above them.
+    const int feet = 178;
+    drawOsd(screen, "speech_bubble_left_1", SPRITE_ALIGN_BOTTOM_CENTER, 40, feet - 40);
+    drawOrder(screen, orders[0], 40, feet - 56);
+    drawOsd(screen, "customer_refused", SPRITE_ALIGN_CENTER, 40, feet - 54);
+    for (int look = 0; look < 5; ++look) {
+        int x = 92 + look * 36;
+        drawOsd(screen, "customer" + std::to_string(look + 1) + "_angry",
+                SPRITE_ALIGN_BOTTOM_CENTER, x, feet);
+        drawOsd(screen, "customer_storm", SPRITE_ALIGN_BOTTOM_CENTER, x, feet - 36);
+    }
+    for (int k = 0; k < 3; ++k)
+        drawOsd(screen, "volume" + std::to_string(k * 4), SPRITE_ALIGN_TOP_LEFT, 262, 116 + k * 20);
 }
 
 Srgb screenPixel(SDL_Surface* screen, int x, int y) {
