@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -176,6 +177,9 @@ void shutDown() {
 extern "C" void nightcone_stop_frames();
 extern "C" void nightcone_restart_frames();
 
+// The level the page asked for before the shell was there to take it.
+std::optional<int> volumeBeforeStart;
+
 // The page tells when the player puts it away and comes back.
 bool putAway = false;
 bool framesStopped = false;
@@ -225,6 +229,10 @@ int startLoop() {
                                                   playButton.get(), quitButton.get()},
                                     *gameEngine, *popup, *soundPlayer, START_LEVEL_FILE,
                                     harness->options.level);
+#ifdef __EMSCRIPTEN__
+    if (volumeBeforeStart)
+        shell->SetVolume(*volumeBeforeStart);
+#endif
     frameDeadline = SDL_GetTicks();
     SDL_Event stale;
     while (SDL_PollEvent(&stale)) {
@@ -273,6 +281,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_put_away() {
 // The night under way, counted from 0, which the page remembers for the next visit.
 extern "C" EMSCRIPTEN_KEEPALIVE int nightcone_level() {
     return shell ? shell->GetLevel() : 0;
+}
+
+// The page's sound button: a level from 0 (muted) to 128. A level set before the game has its
+// sound waits for it.
+extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_volume(int level) {
+    if (shell)
+        shell->SetVolume(level);
+    else
+        volumeBeforeStart = level;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_come_back() {

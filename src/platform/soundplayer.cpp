@@ -3,8 +3,13 @@
 #include "platform/assetdir.h"
 
 #include <SDL/SDL_mixer.h>
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 const char* const SOUND_EFFECT_FILES[SFX__COUNT] = {
     ASSETS_DIR "sfx/sfx_pickup_product.wav",
@@ -54,7 +59,7 @@ Soundplayer::Soundplayer() {
     if (!currentMusic)
         fprintf(stderr, "ERROR, music not loaded...\n");
     startMusic(REPEAT_MUSIC_FOREVER);
-    changeVolume(0);
+    applyVolume();
 }
 
 Soundplayer::~Soundplayer() {
@@ -88,11 +93,23 @@ void Soundplayer::setMusic(int slot, enRepeatMusic repeat) {
 }
 
 void Soundplayer::changeVolume(int step) {
-    volume += step;
-    if (volume > SOUND_VOLUME_MAX)
-        volume = SOUND_VOLUME_MAX;
-    if (volume < 0)
-        volume = 0;
+    setVolume(volume + step);
+}
+
+void Soundplayer::setVolume(int level) {
+    volume = std::clamp(level, 0, SOUND_VOLUME_MAX);
+    applyVolume();
+#ifdef __EMSCRIPTEN__
+    EM_ASM(
+        {
+            if (Module.onVolumeChange)
+                Module.onVolumeChange($0);
+        },
+        volume);
+#endif
+}
+
+void Soundplayer::applyVolume() {
     for (Mix_Chunk* effect : soundEffects)
         if (effect)
             Mix_VolumeChunk(effect, volume);

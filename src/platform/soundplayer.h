@@ -66,6 +66,12 @@ class Soundplayer {
     void setMusic(int slot, enRepeatMusic repeat);
     // Effects and music share one volume, clamped to 0..128.
     void changeVolume(int step);
+    // The web page tells the volume it wants, as a level rather than a step. In the browser every
+    // change is told back to the page, so that its sound button follows the volume keys.
+    void setVolume(int level);
 
     int volume = SOUND_VOLUME_START;
+
+  private:
+    void applyVolume();
 };

@@ -74,6 +74,10 @@ bool Shell::PauseShift() {
     return true;
 }
 
+void Shell::SetVolume(int level) {
+    soundplayer.setVolume(level);
+}
+
 void Shell::openCredits() {
     screenState = SCREEN_CREDITS;
     popup.SetText(POPUP_TEXT_CREDITS);

@@ -64,6 +64,8 @@ class Shell {
     // Opens the pause popup over a shift under way, as the back key does, when the player turns
     // away from the game; other screens stay as they are. Returns whether the shift paused.
     bool PauseShift();
+    // Sets the one volume of effects and music to a level, as the volume keys change it.
+    void SetVolume(int level);
 
     ScreenState GetScreen() const { return screenState; }
     // The level played now, or the one the next game starts at without a start level file.

@@ -181,4 +181,21 @@ INSTANTIATE_TEST_SUITE_P(Clamp, SoundplayerVolume,
                                            VolumeCase{"BackUpFromZero", {-100, 20, 0, 0}, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The web page's sound button sets a level, not a step: muting is level 0, and whatever the
+// page asks stays within what the mixer takes.
+TEST_F(SoundplayerTest, ALevelSetIsClampedAndAppliedToEffectsAndMusic) {
+    writeSounds(100, 2000);
+    createPlayer();
+    const int levels[][2] = {{0, 0}, {77, 77}, {-5, 0}, {129, 128}, {64, 64}};
+    for (const auto& [asked, expected] : levels) {
+        player->setVolume(asked);
+        EXPECT_EQ(player->volume, expected) << asked;
+        EXPECT_EQ(Mix_VolumeMusic(-1), expected) << asked;
+    }
+    player->setVolume(0);
+    player->playSound(SFX_WRONG);
+    ASSERT_NE(Mix_GetChunk(0), nullptr);
+    EXPECT_EQ(Mix_VolumeChunk(Mix_GetChunk(0), -1), 0) << "a muted effect plays silently";
+}
+
 } // namespace
