@@ -43,19 +43,22 @@ list(REMOVE_ITEM WEB_MORE_ASSETS ${WEB_START_ASSETS})
 set(WEB_TUNES ${WEB_ASSET_FILES})
 list(FILTER WEB_TUNES INCLUDE REGEX "^sfx/music_.*\\.mp3$")
 
-# pack_web(PACK FROM PREFIX FILES... [DEPENDS targets]): the pack PACK of the files FILES under
-# FROM, named PREFIX followed by their path in the game's file system.
+# pack_web(PACK FROM PREFIX FILES...): the pack PACK of the files FILES under
+# FROM, named PREFIX followed by their path in the game's file system. Every pack carries the
+# build of the game's script and wasm.
+set(WEB_GAME_FILES ${CMAKE_BINARY_DIR}/nightcone.js ${CMAKE_BINARY_DIR}/nightcone.wasm)
+string(REPLACE ";" "," WEB_GAME_FILES_ARGUMENT "${WEB_GAME_FILES}")
 function(pack_web pack from prefix)
-    cmake_parse_arguments(PARSE_ARGV 3 PACK "" "" "DEPENDS")
-    list(TRANSFORM PACK_UNPARSED_ARGUMENTS PREPEND ${from}/ OUTPUT_VARIABLE paths)
-    string(REPLACE ";" "," files "${PACK_UNPARSED_ARGUMENTS}")
+    list(TRANSFORM ARGN PREPEND ${from}/ OUTPUT_VARIABLE paths)
+    string(REPLACE ";" "," files "${ARGN}")
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${pack}
         COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/${pack} -DFROM=${from}
-            -DPREFIX=${prefix} -DFILES=${files} -P ${CMAKE_SOURCE_DIR}/cmake/webpack.cmake
-        DEPENDS ${paths} ${PACK_DEPENDS} ${CMAKE_SOURCE_DIR}/cmake/webpack.cmake
+            -DPREFIX=${prefix} -DFILES=${files} -DGAME_FILES=${WEB_GAME_FILES_ARGUMENT}
+            -P ${CMAKE_SOURCE_DIR}/cmake/webpack.cmake
+        DEPENDS ${paths} nightcone ${WEB_GAME_FILES} ${CMAKE_SOURCE_DIR}/cmake/webpack.cmake
         VERBATIM)
 endfunction()
-pack_web(nightcone-game.pack ${CMAKE_BINARY_DIR} "" nightcone.js nightcone.wasm DEPENDS nightcone)
+pack_web(nightcone-game.pack ${CMAKE_BINARY_DIR} "" nightcone.js nightcone.wasm)
 pack_web(nightcone-start.pack ${NIGHTCONE_ASSETS_DIR} /assets/ ${WEB_START_ASSETS})
 pack_web(nightcone-more.pack ${NIGHTCONE_ASSETS_DIR} /assets/ ${WEB_MORE_ASSETS})
 set(WEB_PACKS nightcone-game.pack nightcone-start.pack nightcone-more.pack)
