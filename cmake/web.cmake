@@ -10,6 +10,8 @@ if(NOT IS_DIRECTORY "${NIGHTCONE_ASSETS_DIR}")
 endif()
 
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
+# The desktop's random numbers, so that a session recorded in the browser replays on the desktop.
+target_sources(nightcone PRIVATE ${CMAKE_SOURCE_DIR}/src/base/browserrand.cpp)
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
     RELATIVE ${NIGHTCONE_ASSETS_DIR} ${NIGHTCONE_ASSETS_DIR}/*)
 
