@@ -24,7 +24,7 @@ target_link_options(nightcone PRIVATE
     # The page starts the game from its "click to play", which also lets the browser play sound.
     "SHELL:-s INVOKE_RUN=0"
     "SHELL:-s EXIT_RUNTIME=1"
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,FS]"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,ccall,FS]"
     # The page writes the game's files into its file system as they come.
     "SHELL:-s FORCE_FILESYSTEM=1"
     "SHELL:--js-library ${WEB_DIR}/sdl_web.js"
@@ -71,8 +71,9 @@ foreach(tune ${WEB_TUNES})
 endforeach()
 
 # The page around the game, its manifest and the generated icons it installs with.
-set(WEB_PAGE_FILES index.html page.css page.js loader.js packs.js nights.js sound.js gamekeys.js
-    touch.js pad.js manifest.webmanifest)
+set(WEB_PAGE_FILES index.html page.css page.js loader.js packs.js nights.js sound.js soundbutton.js
+    recording.js kept.js gamekeys.js touch.js pad.js
+    manifest.webmanifest)
 foreach(page_file ${WEB_PAGE_FILES})
     configure_file(${WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)
 endforeach()

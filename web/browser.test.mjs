@@ -17,10 +17,10 @@ import { serveFolder } from './testsupport/server.mjs';
 import { KEYS, startWebKit } from './testsupport/webkit.mjs';
 import { SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences } from './testsupport/pictures.mjs';
 import {
-  DESKTOP, MOSTLY, READ_SCREEN, RECORD_CONSOLE, assertNoMagenta, browser, levelTrace,
+  DESKTOP, MOSTLY, READ_SCREEN, RECORD_CONSOLE, WEAK_CELL, assertNoMagenta, browser, levelTrace,
   nativeIntro, nativeLevel0, nativeLevelTrace, nativePause, openGame, openPage, outputDir,
-  pressKeys, readScreen, root, screenFrom, server, waitForLine, waitForScreen, waitForStart,
-  waitFrames, webDir,
+  pressKeys, readScreen, reportStartOffered, root, screenFrom, server, waitForLine,
+  waitForScreen, waitForStart, waitFrames, webDir,
 } from './testsupport/browser.mjs';
 
 
@@ -701,25 +701,9 @@ async function waitForTune(page, tune, timeout) {
 }
 
 // A weak 4G cell, through Chromium's own network emulation.
-const WEAK_CELL = {
-  offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
-};
 const START_WITHIN_MILLISECONDS = 4000;
 const BYTES_BEFORE_START = 600 * 1024;
 const TUNE_AFTER_PLAY_MILLISECONDS = 5000;
-
-// Tells the test, through its binding testStartOffered, the moment the start is offered.
-function reportStartOffered() {
-  document.addEventListener('DOMContentLoaded', () => {
-    const start = document.getElementById('start');
-    const observer = new MutationObserver(() => {
-      if (start.disabled || start.hidden) return;
-      observer.disconnect();
-      window.testStartOffered();
-    });
-    observer.observe(start, { attributes: true });
-  });
-}
 
 test('a first visit on a weak cell: the start soon, small before it, nothing twice; then offline with tunes', async (t) => {
   const copy = await servePageCopy();

@@ -187,21 +187,9 @@ export const RECORD_CONSOLE = `
 export function nativeLevelTrace(startLevelText) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-night-'));
   try {
-    const assets = path.join(path.dirname(nativeBinary), 'assets');
-    fs.mkdirSync(path.join(folder, 'assets'));
-    for (const entry of fs.readdirSync(assets)) {
-      fs.symlinkSync(path.join(assets, entry), path.join(folder, 'assets', entry));
-    }
-    if (startLevelText !== null) {
-      fs.writeFileSync(path.join(folder, 'assets', 'start_level.txt'), startLevelText);
-    }
-    fs.writeFileSync(path.join(folder, 'play.txt'), '1 key lctrl\n');
-    const output = execFileSync(nativeBinary, ['--fast', '--frames', '4', '--script', 'play.txt'], {
-      cwd: folder, encoding: 'utf8',
-      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
-      stdio: ['ignore', 'pipe', 'inherit'],
-    });
-    return levelTrace(output.split('\n'));
+    const script = path.join(folder, 'play.txt');
+    fs.writeFileSync(script, '1 key lctrl\n');
+    return levelTrace(desktopTrace(script, 4, startLevelText));
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
@@ -212,4 +200,47 @@ export function levelTrace(lines) {
   const last = lines.findIndex((line) => line.includes('GAME ENGINE: CREATE LEVEL - Done'));
   assert.ok(first >= 0 && last > first, 'no level was created');
   return lines.slice(first, last + 1);
+}
+
+// The desktop game's trace lines of a script played for the given frames, in a folder of its
+// own, with a start level file holding the given text (none when null).
+export function desktopTrace(scriptPath, frames, startLevelText = null) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-desktop-'));
+  try {
+    const assets = path.join(path.dirname(nativeBinary), 'assets');
+    fs.mkdirSync(path.join(folder, 'assets'));
+    for (const entry of fs.readdirSync(assets)) {
+      fs.symlinkSync(path.join(assets, entry), path.join(folder, 'assets', entry));
+    }
+    if (startLevelText !== null) {
+      fs.writeFileSync(path.join(folder, 'assets', 'start_level.txt'), startLevelText);
+    }
+    const output = execFileSync(nativeBinary, ['--fast', '--frames', String(frames), '--script',
+                                               path.resolve(scriptPath)], {
+      cwd: folder, encoding: 'utf8', maxBuffer: 64 << 20,
+      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
+      stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    return output.split('\n');
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// A phone on a weak cell: 1.6 Mbit/s down, 150 ms each way, as Lighthouse's mobile profile.
+export const WEAK_CELL = {
+  offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
+};
+
+// Tells the test, through its binding testStartOffered, the moment the start is offered.
+export function reportStartOffered() {
+  document.addEventListener('DOMContentLoaded', () => {
+    const start = document.getElementById('start');
+    const observer = new MutationObserver(() => {
+      if (start.disabled || start.hidden) return;
+      observer.disconnect();
+      window.testStartOffered();
+    });
+    observer.observe(start, { attributes: true });
+  });
 }
