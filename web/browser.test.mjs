@@ -17,10 +17,10 @@ import { serveFolder } from './testsupport/server.mjs';
 import { KEYS, startWebKit } from './testsupport/webkit.mjs';
 import { SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences } from './testsupport/pictures.mjs';
 import {
-  DESKTOP, MOSTLY, READ_SCREEN, RECORD_CONSOLE, WEAK_CELL, assertNoMagenta, browser, levelTrace,
-  nativeIntro, nativeLevel0, nativeLevelTrace, nativePause, openGame, openPage, outputDir,
-  pressKeys, readScreen, reportStartOffered, root, screenFrom, server, waitForLine,
-  waitForScreen, waitForStart, waitFrames, webDir,
+  DESKTOP, MOSTLY, READ_SCREEN, RECORD_CONSOLE, assertNoMagenta, browser, levelTrace, nativeIntro,
+  nativeLevel0, nativeLevelTrace, nativePause, openGame, openPage, outputDir, pressKeys,
+  readScreen, root, screenFrom, server, visitUntilStart, waitForLine, waitForScreen, waitForStart,
+  waitFrames, webDir,
 } from './testsupport/browser.mjs';
 
 
@@ -716,22 +716,8 @@ test('a first visit on a weak cell: the start soon, small before it, nothing twi
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  // The bytes over the link as the browser receives them, and the moment the start is offered.
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Network.enable');
-  await cdp.send('Network.emulateNetworkConditions', WEAK_CELL);
-  let received = 0;
-  cdp.on('Network.dataReceived', (event) => { received += event.encodedDataLength || event.dataLength; });
-  let offered;
-  await page.exposeFunction('testStartOffered', () => {
-    offered = { at: Date.now(), bytes: received };
-  });
-  await page.addInitScript(reportStartOffered);
-
-  const opened = Date.now();
-  await page.goto(`${copy.server.url}/index.html`);
-  await waitForStart(page);
-  const startMilliseconds = offered.at - opened;
+  const offered = await visitUntilStart(page, copy.server.url);
+  const startMilliseconds = offered.milliseconds;
   console.log(`Weak cell, first visit: the start offered after ${startMilliseconds} ms, ` +
               `${Math.round(offered.bytes / 1024)} KB received before it`);
 

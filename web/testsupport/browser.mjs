@@ -203,7 +203,8 @@ export function levelTrace(lines) {
 }
 
 // The desktop game's trace lines of a script played for the given frames, in a folder of its
-// own, with a start level file holding the given text (none when null).
+// own, with a start level file holding the given text (none when null). Its standard error, the
+// mixer's notices of a busy night, is left out.
 export function desktopTrace(scriptPath, frames, startLevelText = null) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-desktop-'));
   try {
@@ -219,7 +220,7 @@ export function desktopTrace(scriptPath, frames, startLevelText = null) {
                                                path.resolve(scriptPath)], {
       cwd: folder, encoding: 'utf8', maxBuffer: 64 << 20,
       env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
-      stdio: ['ignore', 'pipe', 'inherit'],
+      stdio: ['ignore', 'pipe', 'pipe'],
     });
     return output.split('\n');
   } finally {
@@ -228,12 +229,12 @@ export function desktopTrace(scriptPath, frames, startLevelText = null) {
 }
 
 // A phone on a weak cell: 1.6 Mbit/s down, 150 ms each way, as Lighthouse's mobile profile.
-export const WEAK_CELL = {
+const WEAK_CELL = {
   offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
 };
 
 // Tells the test, through its binding testStartOffered, the moment the start is offered.
-export function reportStartOffered() {
+function reportStartOffered() {
   document.addEventListener('DOMContentLoaded', () => {
     const start = document.getElementById('start');
     const observer = new MutationObserver(() => {
@@ -243,4 +244,24 @@ export function reportStartOffered() {
     });
     observer.observe(start, { attributes: true });
   });
+}
+
+// A first visit of the page at url on a weak cell, the processor slowed the given times: once
+// the start is offered, the milliseconds until it and the bytes the browser received before it.
+export async function visitUntilStart(page, url, cpuSlowdown = 1) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', WEAK_CELL);
+  if (cpuSlowdown > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
+  let received = 0;
+  cdp.on('Network.dataReceived', (event) => { received += event.encodedDataLength || event.dataLength; });
+  let offered;
+  await page.exposeFunction('testStartOffered', () => {
+    offered = { at: Date.now(), bytes: received };
+  });
+  await page.addInitScript(reportStartOffered);
+  const opened = Date.now();
+  await page.goto(`${url}/index.html`);
+  await waitForStart(page);
+  return { milliseconds: offered.at - opened, bytes: offered.bytes };
 }
