@@ -238,6 +238,7 @@
   });
   if (window.matchMedia(SHORT_SCREEN).matches) controls.open = false;
   controls.addEventListener('toggle', fitScreen);
+  document.getElementById('recordings').addEventListener('toggle', fitScreen);
   window.addEventListener('resize', fitScreen);
   document.addEventListener('fullscreenchange', fitScreen);
   fitScreen();
