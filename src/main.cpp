@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -290,6 +291,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_volume(int level) {
         shell->SetVolume(level);
     else
         volumeBeforeStart = level;
+}
+
+// The page checks a recording before it offers to play it, so that the game never starts from
+// half of one: what is wrong with it, naming the file and line, or nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* nightcone_check_script(const char* path) {
+    static std::string error;
+    std::vector<ScriptEvent> events;
+    error.clear();
+    inputscriptRead(path, events, error);
+    return error.c_str();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_come_back() {

@@ -6,174 +6,23 @@
 // Needs the web build (build-web/, or NIGHTCONE_WEB_DIR) and the desktop game (build/nightcone,
 // or NIGHTCONE_BINARY); scripts/test-web builds both and runs this.
 
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 import { serveFolder } from './testsupport/server.mjs';
 import { KEYS, startWebKit } from './testsupport/webkit.mjs';
+import { SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences } from './testsupport/pictures.mjs';
 import {
-  SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences, countMagenta, readBmp, writeBmp,
-} from './testsupport/pictures.mjs';
+  DESKTOP, MOSTLY, READ_SCREEN, RECORD_CONSOLE, assertNoMagenta, browser, levelTrace, nativeIntro,
+  nativeLevel0, nativeLevelTrace, nativePause, openGame, openPage, outputDir, pressKeys,
+  readScreen, root, screenFrom, server, visitUntilStart, waitForLine, waitForScreen, waitForStart,
+  waitFrames, webDir,
+} from './testsupport/browser.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const webDir = process.env.NIGHTCONE_WEB_DIR || path.join(root, 'build-web');
-const nativeBinary = process.env.NIGHTCONE_BINARY || path.join(root, 'build', 'nightcone');
-const outputDir = path.join(webDir, 'test-output');
-
-const FRAME_MILLISECONDS = 40;
-// Customers come and go and the two fonts render the texts a little differently, so a game
-// screen is held to nine tenths of the desktop's picture.
-const MOSTLY = (SCREEN_WIDTH * SCREEN_HEIGHT) / 10;
-const CHROMIUM_FLAGS = [
-  '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--disable-quic', '--no-first-run',
-];
-
-let server;
-let browser;
-let nativeIntro;
-let nativeLevel0;
-let nativePause;
-
-// The desktop game's screens, drawn headless: the intro still, level 0 two frames after the
-// action key started it from the intro, and its pause menu two frames after the back key.
-function nativeScreens() {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-native-'));
-  try {
-    const script = path.join(folder, 'start.txt');
-    fs.writeFileSync(script, '1 key lctrl\n4 key escape\n');
-    execFileSync(nativeBinary, [
-      '--fast', '--clock', '1000', '--frames', '7', '--script', script,
-      '--screenshot', `0:${folder}/intro.bmp`, '--screenshot', `3:${folder}/level0.bmp`,
-      '--screenshot', `6:${folder}/pause.bmp`,
-    ], {
-      cwd: path.dirname(nativeBinary),
-      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
-      stdio: ['ignore', 'ignore', 'inherit'],
-    });
-    const screen = (name) => readBmp(fs.readFileSync(path.join(folder, `${name}.bmp`)));
-    return { intro: screen('intro'), level0: screen('level0'), pause: screen('pause') };
-  } finally {
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
-}
-
-before(async () => {
-  fs.mkdirSync(outputDir, { recursive: true });
-  ({ intro: nativeIntro, level0: nativeLevel0, pause: nativePause } = nativeScreens());
-  // The pause menu must stand out from the level behind it, or finding it would prove nothing.
-  assert.ok(countDifferences(nativePause, nativeLevel0) > MOSTLY, 'the pause menu covers the level');
-  server = await serveFolder(webDir);
-  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS });
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-const DESKTOP = { viewport: { width: 1024, height: 768 } };
-
-// A fresh page with every console line and page error recorded. The page comes from the test's
-// server unless another address is given, with the query given; a script given runs in the page
-// before any of its own, and routes given answer for the server.
-async function openPage({
-  context: contextOptions = DESKTOP, initScript, url = server.url, query = '', routes = {},
-} = {}) {
-  const context = await browser.newContext(contextOptions);
-  if (initScript) await context.addInitScript(initScript);
-  for (const [pattern, answer] of Object.entries(routes)) await context.route(pattern, answer);
-  const page = await context.newPage();
-  const lines = [];
-  const traces = [];
-  const errors = [];
-  page.on('console', (message) => {
-    lines.push(message.text());
-    if (message.type() === 'log') traces.push(message.text());
-    if (message.type() === 'error') errors.push(message.text());
-  });
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${url}/index.html${query}`);
-  // Every console line, the game's trace lines (its standard output) alone, and the errors.
-  return { page, lines, traces, errors };
-}
-
-// The same, ready for its "click to play".
-async function openGame(options) {
-  const opened = await openPage(options);
-  await waitForStart(opened.page);
-  return opened;
-}
-
-function waitForStart(page) {
-  return page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
-}
-
-// The page's screen as base64 RGBA, for Chromium's evaluate and WebDriver's scripts alike.
-const READ_SCREEN = `(() => {
-  const canvas = document.getElementById('screen');
-  const data = canvas.getContext('2d').getImageData(0, 0, ${SCREEN_WIDTH}, ${SCREEN_HEIGHT}).data;
-  let text = '';
-  for (let i = 0; i < data.length; i++) text += String.fromCharCode(data[i]);
-  return btoa(text);
-})()`;
-
-function screenFrom(base64) {
-  return { width: SCREEN_WIDTH, height: SCREEN_HEIGHT, rgba: Buffer.from(base64, 'base64') };
-}
-
-async function readScreen(page) {
-  return screenFrom(await page.evaluate(READ_SCREEN));
-}
-
-// Reads the screen until at most allowed pixels differ from the expected picture; returns the
-// last screen read. The screen is read by Chromium's page, or by read() when given.
-async function waitForScreen(page, expected, allowed, timeout, name, read = () => readScreen(page)) {
-  const deadline = Date.now() + timeout;
-  let screen;
-  let differences;
-  do {
-    screen = await read();
-    differences = countDifferences(screen, expected);
-    if (differences <= allowed) return screen;
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  } while (Date.now() < deadline);
-  writeBmp(path.join(outputDir, `${name}-web.bmp`), screen);
-  assert.fail(`the ${name} screen did not appear: ${differences} pixels differ from the desktop ` +
-              `game's (the page's screen is written to ${outputDir})`);
-}
-
-async function waitForLine(lines, wanted, timeout, count = 1) {
-  const deadline = Date.now() + timeout;
-  while (lines.filter((line) => line.includes(wanted)).length < count) {
-    if (Date.now() > deadline) assert.fail(`no console line "${wanted}" (wanted ${count})`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
-
-function waitFrames(page, frames = 4) {
-  return page.waitForTimeout(frames * FRAME_MILLISECONDS);
-}
-
-// One key a few frames apart, so that no two keys fall into the same frame.
-async function pressKeys(page, ...keys) {
-  for (const key of keys) {
-    await page.keyboard.press(key);
-    await waitFrames(page);
-  }
-}
-
-function assertNoMagenta(screen, name) {
-  const magenta = countMagenta(screen);
-  if (magenta > 0) writeBmp(path.join(outputDir, `${name}-magenta.bmp`), screen);
-  assert.equal(magenta, 0, `${magenta} magenta pixels on the ${name} screen`);
-}
 
 test('the page shows the game crisp, whole-number scaled and fullscreen, with its controls', async () => {
   const { page, errors } = await openGame();
@@ -778,18 +627,6 @@ test('the rest comes even when a download of it fails once', async () => {
   await page.context().close();
 });
 
-// What the page prints and what goes wrong in it, kept in the page for a WebDriver script to read:
-// WebDriver has no console of its own.
-const RECORD_CONSOLE = `
-  window.testLines = [];
-  window.testErrors = [];
-  const log = console.log;
-  console.log = (...parts) => { testLines.push(parts.join(' ')); log.apply(console, parts); };
-  const error = console.error;
-  console.error = (...parts) => { testErrors.push(parts.join(' ')); error.apply(console, parts); };
-  window.addEventListener('error', (event) => testErrors.push(String(event.message)));
-`;
-
 test('in WebKit the page loads, starts, plays by key and click, pauses and reloads offline', async (t) => {
   const copy = await servePageCopy();
   const webkit = await startWebKit();
@@ -864,25 +701,9 @@ async function waitForTune(page, tune, timeout) {
 }
 
 // A weak 4G cell, through Chromium's own network emulation.
-const WEAK_CELL = {
-  offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
-};
 const START_WITHIN_MILLISECONDS = 4000;
 const BYTES_BEFORE_START = 600 * 1024;
 const TUNE_AFTER_PLAY_MILLISECONDS = 5000;
-
-// Tells the test, through its binding testStartOffered, the moment the start is offered.
-function reportStartOffered() {
-  document.addEventListener('DOMContentLoaded', () => {
-    const start = document.getElementById('start');
-    const observer = new MutationObserver(() => {
-      if (start.disabled || start.hidden) return;
-      observer.disconnect();
-      window.testStartOffered();
-    });
-    observer.observe(start, { attributes: true });
-  });
-}
 
 test('a first visit on a weak cell: the start soon, small before it, nothing twice; then offline with tunes', async (t) => {
   const copy = await servePageCopy();
@@ -895,22 +716,8 @@ test('a first visit on a weak cell: the start soon, small before it, nothing twi
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  // The bytes over the link as the browser receives them, and the moment the start is offered.
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Network.enable');
-  await cdp.send('Network.emulateNetworkConditions', WEAK_CELL);
-  let received = 0;
-  cdp.on('Network.dataReceived', (event) => { received += event.encodedDataLength || event.dataLength; });
-  let offered;
-  await page.exposeFunction('testStartOffered', () => {
-    offered = { at: Date.now(), bytes: received };
-  });
-  await page.addInitScript(reportStartOffered);
-
-  const opened = Date.now();
-  await page.goto(`${copy.server.url}/index.html`);
-  await waitForStart(page);
-  const startMilliseconds = offered.at - opened;
+  const offered = await visitUntilStart(page, copy.server.url);
+  const startMilliseconds = offered.milliseconds;
   console.log(`Weak cell, first visit: the start offered after ${startMilliseconds} ms, ` +
               `${Math.round(offered.bytes / 1024)} KB received before it`);
 
@@ -957,38 +764,6 @@ test('a first visit on a weak cell: the start soon, small before it, nothing twi
   assert.deepEqual(errors, []);
   await context.close();
 });
-
-// The desktop game's trace of the level it creates when PLAY is pressed, with the start level
-// file holding the given text (none when null): the lines from the level's creation to its end.
-function nativeLevelTrace(startLevelText) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-night-'));
-  try {
-    const assets = path.join(path.dirname(nativeBinary), 'assets');
-    fs.mkdirSync(path.join(folder, 'assets'));
-    for (const entry of fs.readdirSync(assets)) {
-      fs.symlinkSync(path.join(assets, entry), path.join(folder, 'assets', entry));
-    }
-    if (startLevelText !== null) {
-      fs.writeFileSync(path.join(folder, 'assets', 'start_level.txt'), startLevelText);
-    }
-    fs.writeFileSync(path.join(folder, 'play.txt'), '1 key lctrl\n');
-    const output = execFileSync(nativeBinary, ['--fast', '--frames', '4', '--script', 'play.txt'], {
-      cwd: folder, encoding: 'utf8',
-      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
-      stdio: ['ignore', 'pipe', 'inherit'],
-    });
-    return levelTrace(output.split('\n'));
-  } finally {
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
-}
-
-function levelTrace(lines) {
-  const first = lines.findIndex((line) => line.includes('GAME ENGINE: CREATE LEVEL **'));
-  const last = lines.findIndex((line) => line.includes('GAME ENGINE: CREATE LEVEL - Done'));
-  assert.ok(first >= 0 && last > first, 'no level was created');
-  return lines.slice(first, last + 1);
-}
 
 test('?level=5 starts night 5 as the desktop game with 4 in its start level file; a reload offers to go on', async () => {
   const night5 = nativeLevelTrace('4\n');

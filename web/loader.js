@@ -20,6 +20,9 @@ var gameLoader = (function() {
   var FAILED_TUNE = 'music_failed.mp3';
   var NIGHT_TUNES = ['music_world0.mp3', 'music_world1.mp3', 'music_world2.mp3', 'music_world3.mp3'];
   var RETRY_MILLISECONDS = 3000;
+  var CHECK_CONNECTION = 'Check the connection, then retry.';
+  // A damaged file may be a download gone wrong, or the host's own copy.
+  var CHECK_HOST = 'Retry; if it fails again, the copy on the server is damaged.';
 
   var start = document.getElementById('start');
   var progress = document.getElementById('progress');
@@ -36,6 +39,8 @@ var gameLoader = (function() {
   var fileSystemReady = false;
   var written = {};
   var moreHere = false;
+  // The build of the game's code, which every other pack must share.
+  var build = null;
   // Tunes the game asked for before they came: their paths, with what to do once they are here.
   var tuneWaiters = {};
   var allHereWaiters = [];
@@ -143,6 +148,11 @@ var gameLoader = (function() {
     waiters.forEach(function(then) { then(); });
   }
 
+  function filesOfThisBuild(pack) {
+    if (pack.build !== build) throw new Error(MORE + ' is from another build of the game.');
+    return pack.files;
+  }
+
   // One file of the rest after the other, so that each comes as soon as it can.
   function fetchNext() {
     if (fetchingRest) return;
@@ -155,7 +165,7 @@ var gameLoader = (function() {
     var url = name === MORE ? MORE : fileOfTune(name);
     download(url).then(function(result) {
       if (result.reason) throw new Error(result.reason);
-      if (name === MORE) return gamePacks.open(result.bytes);
+      if (name === MORE) return gamePacks.open(result.bytes).then(filesOfThisBuild);
       var files = {};
       files[tunePath(name)] = new Uint8Array(result.bytes);
       return files;
@@ -185,8 +195,8 @@ var gameLoader = (function() {
     document.body.appendChild(script);
   }
 
-  function showFailures(reasons) {
-    failure.textContent = reasons.join(' ') + ' Check the connection, then retry.';
+  function showFailures(reasons, advice) {
+    failure.textContent = reasons.join(' ') + ' ' + advice;
     failure.hidden = false;
     // The message takes the place of the start button's "Loading".
     start.hidden = true;
@@ -204,7 +214,45 @@ var gameLoader = (function() {
     });
   }
 
+  // Resolves with the files of each first file by name, or with the reasons some are not fit;
+  // a file not fit is downloaded again by Retry.
+  function openFirst() {
+    var opened = {};
+    var reasons = [];
+    return Promise.all(FIRST_FILES.map(function(name) {
+      return gamePacks.open(loaded[name]).then(function(pack) {
+        opened[name] = pack;
+      }, function(error) {
+        delete loaded[name];
+        reasons.push(name + ' is damaged: ' + error.message + '.');
+      });
+    })).then(function() {
+      if (reasons.length === 0 && opened[START].build !== opened[GAME].build) {
+        delete loaded[GAME];
+        delete loaded[START];
+        reasons.push(START + ' and ' + GAME + ' are from different builds of the game.');
+      }
+      if (reasons.length > 0) return {reasons: reasons};
+      build = opened[GAME].build;
+      return {files: Object.assign({}, opened[GAME].files, opened[START].files)};
+    });
+  }
+
+  // Opened from the disk, the browser fetches nothing: the page says where it can play.
+  function openedFromDisk() {
+    failure.textContent = 'The page must be served by a web server: opened from the disk, it ' +
+                          'cannot load the game. Play it with scripts/play-web, or unpack ' +
+                          'nightcone-web.zip onto a web server.';
+    failure.hidden = false;
+    start.hidden = true;
+    progress.hidden = true;
+  }
+
   function load() {
+    if (window.location.protocol === 'file:') {
+      openedFromDisk();
+      return;
+    }
     start.hidden = false;
     failure.hidden = true;
     retry.hidden = true;
@@ -213,13 +261,16 @@ var gameLoader = (function() {
     Promise.all(missing.map(fetchFirst)).then(function(reasons) {
       reasons = reasons.filter(Boolean);
       if (reasons.length > 0) {
-        showFailures(reasons);
+        showFailures(reasons, CHECK_CONNECTION);
         return;
       }
-      var packs = FIRST_FILES.map(function(name) { return gamePacks.open(loaded[name]); });
-      loaded = {};
-      return Promise.all(packs).then(function(opened) {
-        runScript(Object.assign.apply(Object, [{}].concat(opened)));
+      return openFirst().then(function(first) {
+        if (first.reasons) {
+          showFailures(first.reasons, CHECK_HOST);
+          return;
+        }
+        loaded = {};
+        runScript(first.files);
       });
     });
   }

@@ -14,15 +14,6 @@ var gameNights = (function() {
     return night >= 1 && night <= NIGHTS ? night : null;
   }
 
-  // Storage may be refused (a private window, a full disk): the page then only forgets.
-  function storage() {
-    try {
-      return window.localStorage;
-    } catch (error) {
-      return null;
-    }
-  }
-
   return {
     // {night} for a good ?level=N, {ignored: text} for any other value, {} without one.
     asked: function() {
@@ -33,16 +24,11 @@ var gameNights = (function() {
       return night ? {night: night} : {ignored: text};
     },
     remembered: function() {
-      var kept = storage();
-      return kept ? nightFrom(kept.getItem(KEPT_AS) || '') : null;
+      return nightFrom(pageKept.read(KEPT_AS) || '');
     },
+    // Full or refused storage: the next visit starts where the game does.
     remember: function(night) {
-      var kept = storage();
-      try {
-        if (kept) kept.setItem(KEPT_AS, String(night));
-      } catch (error) {
-        // Full or refused: the next visit starts where the game does.
-      }
+      pageKept.keep(KEPT_AS, String(night));
     },
     // The tune a night plays, by its file's name.
     tuneOf: function(night) {

@@ -1,10 +1,13 @@
 // A pack holds several of the game's files in one download, gzip-compressed by the build, so that
-// it comes small from any server, compressing or not. It opens with one line of JSON naming each
-// file by its path in the game's file system, with its size; the files' bytes follow in order.
+// it comes small from any server, compressing or not. It opens with one line of JSON naming the
+// build it belongs to and each file by its path in the game's file system, with its size; the
+// files' bytes follow in order. A pack that is not whole says so in words a player can pass on.
 var gamePacks = (function() {
   'use strict';
 
   var NEWLINE = 10;
+  // The longest list of files a pack opens with: a longer first line is no list at all.
+  var LONGEST_LIST = 64 * 1024;
 
   // A server that labels the pack as gzip-encoded has the browser unpack it already.
   function isGzip(bytes) {
@@ -13,26 +16,48 @@ var gamePacks = (function() {
 
   function gunzip(bytes) {
     var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Response(stream).arrayBuffer();
+    return new Response(stream).arrayBuffer().catch(function() {
+      throw new Error('it is cut short or its compression is damaged');
+    });
   }
 
-  // The pack's files by path, each a view of its bytes.
+  function isEntry(entry) {
+    return Array.isArray(entry) && typeof entry[0] === 'string' && Number.isInteger(entry[1]) &&
+           entry[1] >= 0;
+  }
+
+  function listOf(bytes, end) {
+    var list = null;
+    try {
+      list = JSON.parse(new TextDecoder().decode(bytes.subarray(0, end)));
+    } catch (error) {
+      // Told below.
+    }
+    if (!list || typeof list.build !== 'string' || !Array.isArray(list.files) ||
+        !list.files.every(isEntry))
+      throw new Error('its first line is not a list of files of this game');
+    return list;
+  }
+
+  // The pack's build, and its files by path, each a view of its bytes.
   function split(buffer) {
     var bytes = new Uint8Array(buffer);
-    var end = bytes.indexOf(NEWLINE);
-    if (end < 0) throw new Error('the pack has no list of files');
+    var end = bytes.subarray(0, LONGEST_LIST).indexOf(NEWLINE);
+    if (end < 0) throw new Error('its first line is not a list of files of this game');
+    var list = listOf(bytes, end);
     var files = {};
     var at = end + 1;
-    JSON.parse(new TextDecoder().decode(bytes.subarray(0, end))).forEach(function(entry) {
+    list.files.forEach(function(entry) {
       files[entry[0]] = bytes.subarray(at, at + entry[1]);
       at += entry[1];
     });
-    if (at !== bytes.length) throw new Error('the pack is cut short or too long');
-    return files;
+    if (at > bytes.length) throw new Error('it is shorter than its list of files says');
+    if (at < bytes.length) throw new Error('it is longer than its list of files says');
+    return {build: list.build, files: files};
   }
 
   return {
-    // Resolves with the files of the pack's downloaded bytes.
+    // Resolves with {build, files} of the pack's downloaded bytes; rejects with what is wrong.
     open: function(buffer) {
       var bytes = new Uint8Array(buffer);
       return (isGzip(bytes) ? gunzip(bytes) : Promise.resolve(buffer)).then(split);

@@ -2,6 +2,8 @@
 // pressed by Enter and Space, the screen scaled by whole device pixels, the Back button for
 // fingers, fullscreen, the keyboard kept on the game, the game stopped while the page is put
 // away, the night the game starts at, and the service worker that lets the page play offline.
+// The start level file decides the first game of a visit only; after it the game goes on by its
+// own rules, from the night the player left.
 (function() {
   'use strict';
 
@@ -9,6 +11,8 @@
   var SCREEN_HEIGHT = 240;
   // Sideways on a phone the controls fold away: the screen needs the whole height.
   var SHORT_SCREEN = '(max-height: 500px)';
+  // The page's controls that Enter and Space press themselves.
+  var OWN_KEYS = '#sound, #recordings';
   var PRESS = window.matchMedia('(pointer: coarse)').matches ? 'Tap' : 'Click';
 
   var main = document.querySelector('main');
@@ -29,6 +33,7 @@
   var night = asked.night || gameNights.remembered();
   var START_LEVEL_FILE = '/assets/start_level.txt';
   var NIGHT_STARTED = 'GAME ENGINE: CREATE LEVEL - Done';
+  var startLevelWritten = false;
   // Between the start and the game's end the game runs, and stops while the page is put away.
   var running = false;
   var away = false;
@@ -70,19 +75,36 @@
   }
 
   // The game reads the night from its start level file, which counts from 0, and from there
-  // on plays by its own rules.
+  // on plays by its own rules. A recording plays from the night asked for in the address, as
+  // the desktop's plays from its --level.
   function startGame() {
     start.hidden = true;
     notice.hidden = true;
     fresh.hidden = true;
     keepKeysOnGame();
     gameSound.start();
+    if (gameRecording.replaying()) night = asked.night;
+    var args = gameRecording.argumentsToStart(night);
     if (night) {
       gameLoader.writeFile(START_LEVEL_FILE, String(night - 1) + '\n');
+      startLevelWritten = true;
       gameLoader.playFrom(night);
     }
     running = true;
-    Module['callMain']([]);
+    Module['callMain'](args);
+    soundButton.gameStarts();
+  }
+
+  // The first night is under way: the next game starts where this one is left.
+  function forgetStartLevel() {
+    if (!startLevelWritten) return;
+    startLevelWritten = false;
+    FS.unlink(START_LEVEL_FILE);
+  }
+
+  function offerReplay(name) {
+    fresh.hidden = true;
+    offer(PRESS + ' to play the recording ' + name, startGame);
   }
 
   function startFromFirstNight() {
@@ -142,6 +164,7 @@
     onGameReady: function() {
       loading.hidden = true;
       offerNights();
+      gameRecording.gameIsReady(offerReplay);
       gameLoader.fetchTheRest(night || 1);
       gameLoader.whenAllHere(keepForOffline);
     },
@@ -149,15 +172,20 @@
     waitForTune: gameLoader.waitForTune,
     // The night a player last started is kept for the next visit.
     onTraceLine: function(line) {
-      if (line.indexOf(NIGHT_STARTED) >= 0) gameNights.remember(Module['_nightcone_level']() + 1);
+      if (line.indexOf(NIGHT_STARTED) < 0) return;
+      gameNights.remember(Module['_nightcone_level']() + 1);
+      forgetStartLevel();
     },
+    onVolumeChange: soundButton.volumeChanged,
     // Confirming the credits ends the game, as on the desktop.
     onExit: function() {
       running = false;
+      soundButton.gameEnds();
       offer('Night over \u2013 ' + PRESS.toLowerCase() + ' to play again', reload);
     },
     onAbort: function() {
       running = false;
+      soundButton.gameEnds();
       loading.hidden = true;
       offer('The game stopped \u2013 ' + PRESS.toLowerCase() + ' to reload', reload);
     },
@@ -169,9 +197,11 @@
   fresh.addEventListener('click', function() {
     if (startOffered()) startFromFirstNight();
   });
-  // Enter and Space press the start button wherever the keyboard is, before the game sees them.
+  // Enter and Space press the start button wherever the keyboard is, before the game sees them,
+  // but for the page's own controls that take them.
   window.addEventListener('keydown', function(event) {
     if (!startOffered() || (event.key !== 'Enter' && event.key !== ' ')) return;
+    if (event.target.closest && event.target.closest(OWN_KEYS)) return;
     event.preventDefault();
     event.stopPropagation();
     if (!event.repeat) start.click();
@@ -186,6 +216,11 @@
     gameKeys.tap('back');
     keepKeysOnGame();
   });
+  // Clicked or tapped, the sound button gives the keys back to the game; pressed by a key, it
+  // keeps them, to be pressed again.
+  document.getElementById('sound').addEventListener('click', function(event) {
+    if (event.detail > 0) keepKeysOnGame();
+  });
   // Phones that cannot show a page fullscreen (as Safari on the iPhone) get no such button.
   fullscreen.hidden = !document.fullscreenEnabled;
   fullscreen.addEventListener('click', function() {
@@ -197,11 +232,13 @@
   });
   // A click anywhere else on the page gives the keyboard back to the game.
   document.addEventListener('mousedown', function(event) {
-    if (event.target !== start && event.target !== fresh && event.target !== fullscreen)
+    if (event.target !== start && event.target !== fresh && event.target !== fullscreen &&
+        !event.target.closest('#recordings'))
       keepKeysOnGame();
   });
   if (window.matchMedia(SHORT_SCREEN).matches) controls.open = false;
   controls.addEventListener('toggle', fitScreen);
+  document.getElementById('recordings').addEventListener('toggle', fitScreen);
   window.addEventListener('resize', fitScreen);
   document.addEventListener('fullscreenchange', fitScreen);
   fitScreen();

@@ -10,6 +10,8 @@ if(NOT IS_DIRECTORY "${NIGHTCONE_ASSETS_DIR}")
 endif()
 
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
+# The desktop's random numbers, so that a session recorded in the browser replays on the desktop.
+target_sources(nightcone PRIVATE ${CMAKE_SOURCE_DIR}/src/base/browserrand.cpp)
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
     RELATIVE ${NIGHTCONE_ASSETS_DIR} ${NIGHTCONE_ASSETS_DIR}/*)
 
@@ -22,7 +24,7 @@ target_link_options(nightcone PRIVATE
     # The page starts the game from its "click to play", which also lets the browser play sound.
     "SHELL:-s INVOKE_RUN=0"
     "SHELL:-s EXIT_RUNTIME=1"
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,FS]"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=[callMain,ccall,FS]"
     # The page writes the game's files into its file system as they come.
     "SHELL:-s FORCE_FILESYSTEM=1"
     "SHELL:--js-library ${WEB_DIR}/sdl_web.js"
@@ -43,19 +45,22 @@ list(REMOVE_ITEM WEB_MORE_ASSETS ${WEB_START_ASSETS})
 set(WEB_TUNES ${WEB_ASSET_FILES})
 list(FILTER WEB_TUNES INCLUDE REGEX "^sfx/music_.*\\.mp3$")
 
-# pack_web(PACK FROM PREFIX FILES... [DEPENDS targets]): the pack PACK of the files FILES under
-# FROM, named PREFIX followed by their path in the game's file system.
+# pack_web(PACK FROM PREFIX FILES...): the pack PACK of the files FILES under
+# FROM, named PREFIX followed by their path in the game's file system. Every pack carries the
+# build of the game's script and wasm.
+set(WEB_GAME_FILES ${CMAKE_BINARY_DIR}/nightcone.js ${CMAKE_BINARY_DIR}/nightcone.wasm)
+string(REPLACE ";" "," WEB_GAME_FILES_ARGUMENT "${WEB_GAME_FILES}")
 function(pack_web pack from prefix)
-    cmake_parse_arguments(PARSE_ARGV 3 PACK "" "" "DEPENDS")
-    list(TRANSFORM PACK_UNPARSED_ARGUMENTS PREPEND ${from}/ OUTPUT_VARIABLE paths)
-    string(REPLACE ";" "," files "${PACK_UNPARSED_ARGUMENTS}")
+    list(TRANSFORM ARGN PREPEND ${from}/ OUTPUT_VARIABLE paths)
+    string(REPLACE ";" "," files "${ARGN}")
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${pack}
         COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/${pack} -DFROM=${from}
-            -DPREFIX=${prefix} -DFILES=${files} -P ${CMAKE_SOURCE_DIR}/cmake/scripts/webpack.cmake
-        DEPENDS ${paths} ${PACK_DEPENDS} ${CMAKE_SOURCE_DIR}/cmake/scripts/webpack.cmake
+            -DPREFIX=${prefix} -DFILES=${files} -DGAME_FILES=${WEB_GAME_FILES_ARGUMENT}
+            -P ${CMAKE_SOURCE_DIR}/cmake/scripts/webpack.cmake
+        DEPENDS ${paths} nightcone ${WEB_GAME_FILES} ${CMAKE_SOURCE_DIR}/cmake/scripts/webpack.cmake
         VERBATIM)
 endfunction()
-pack_web(nightcone-game.pack ${CMAKE_BINARY_DIR} "" nightcone.js nightcone.wasm DEPENDS nightcone)
+pack_web(nightcone-game.pack ${CMAKE_BINARY_DIR} "" nightcone.js nightcone.wasm)
 pack_web(nightcone-start.pack ${NIGHTCONE_ASSETS_DIR} /assets/ ${WEB_START_ASSETS})
 pack_web(nightcone-more.pack ${NIGHTCONE_ASSETS_DIR} /assets/ ${WEB_MORE_ASSETS})
 set(WEB_PACKS nightcone-game.pack nightcone-start.pack nightcone-more.pack)
@@ -66,8 +71,9 @@ foreach(tune ${WEB_TUNES})
 endforeach()
 
 # The page around the game, its manifest and the generated icons it installs with.
-set(WEB_PAGE_FILES index.html page.css page.js loader.js packs.js nights.js sound.js gamekeys.js
-    touch.js pad.js manifest.webmanifest)
+set(WEB_PAGE_FILES index.html page.css page.js loader.js packs.js nights.js sound.js soundbutton.js
+    recording.js kept.js gamekeys.js touch.js pad.js
+    manifest.webmanifest)
 foreach(page_file ${WEB_PAGE_FILES})
     configure_file(${WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)
 endforeach()

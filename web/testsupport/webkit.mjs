@@ -7,7 +7,9 @@ import net from 'node:net';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
-export const KEYS = { control: '\ue009', enter: '\ue007', escape: '\ue00c' };
+export const KEYS = {
+  control: '\ue009', enter: '\ue007', escape: '\ue00c', tab: '\ue004', backspace: '\ue003', up: '\ue013',
+};
 
 function freePort() {
   return new Promise((resolve) => {
