@@ -167,6 +167,10 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
             result.options.display.fullscreen = true;
             continue;
         }
+        if (name == "--continue" && !value) {
+            result.options.continueNight = true;
+            continue;
+        }
         if (!takesValue(name))
             return failure("unknown option " + printableQuoted(arg));
         if (!value) {
@@ -192,6 +196,12 @@ std::string optionsUsage() {
            "                           (F11 or Alt+Enter switches at any time)\n"
            "  --level N                start every new game at night N (1 to 20), whatever\n"
            "                           assets/start_level.txt says\n"
+           "  --continue               start at the night last started with --continue, which\n"
+           "                           is kept in $XDG_STATE_HOME/nightcone/night (by default\n"
+           "                           ~/.local/state/nightcone/night); --level holds over it.\n"
+           "                           The menu entry passes it, and its action \"Start from\n"
+           "                           night 1\" adds --level 1. Without --continue the game\n"
+           "                           writes no file\n"
            "  --record FILE            write everything you press to FILE as you play, as a\n"
            "                           script that --script replays; attach it to a bug report\n"
            "  --script FILE            replay input events from FILE, one a line:\n" +

@@ -65,6 +65,10 @@ class Shell {
     // away from the game; other screens stay as they are. Returns whether the shift paused.
     bool PauseShift();
 
+    // Goes on from where an earlier run left off: the first game starts at level, unless a start
+    // level file or a chosen level says otherwise.
+    void ContinueAt(int level) { gameLevel = level; }
+
     ScreenState GetScreen() const { return screenState; }
     // The level played now, or the one the next game starts at without a start level file.
     int GetLevel() const { return gameLevel; }

@@ -49,6 +49,15 @@ TEST(PlayerOptions, WithoutThemNoNightIsChosenAndNothingRecorded) {
     OptionsResult result = parse({});
     EXPECT_FALSE(result.options.level);
     EXPECT_TRUE(result.options.recordPath.empty());
+    EXPECT_FALSE(result.options.continueNight) << "nothing kept between runs";
+}
+
+TEST(PlayerOptions, ContinueTakesNoValueAndGoesWithLevel) {
+    OptionsResult result = parse({"--continue", "--level", "3"});
+    ASSERT_EQ(result.outcome, OPTIONS_RUN) << result.error;
+    EXPECT_TRUE(result.options.continueNight);
+    EXPECT_EQ(result.options.level, 2);
+    EXPECT_EQ(parse({"--continue=yes"}).outcome, OPTIONS_ERROR);
 }
 
 // An option's bytes come back in the message as plain text, cut short when long: a command line
@@ -86,6 +95,8 @@ TEST(PlayerOptions, HelpListsThem) {
     std::string usage = optionsUsage();
     EXPECT_NE(usage.find("--level N "), std::string::npos) << usage;
     EXPECT_NE(usage.find("--record FILE "), std::string::npos) << usage;
+    EXPECT_NE(usage.find("--continue "), std::string::npos) << usage;
+    EXPECT_NE(usage.find("~/.local/state/nightcone/night"), std::string::npos) << usage;
     EXPECT_NE(usage.find("FRAME focus lost|gained,"), std::string::npos) << usage;
     EXPECT_NE(usage.find("FRAME window minimised|restored,"), std::string::npos) << usage;
 }
