@@ -11,8 +11,9 @@
 #include <sstream>
 
 namespace {
-// The source's name, a frame, the problem and two quoted pieces of the line at the most.
-constexpr size_t MAX_MESSAGE = 100 + 2 * (PRINTABLE_LIMIT + 5);
+// The source's name, a frame, the problem and two quoted pieces of the line at the most, each
+// byte of a piece shown in four characters at the most.
+constexpr size_t MAX_MESSAGE = 100 + 2 * (4 * PRINTABLE_LIMIT + 5);
 
 bool printable(const std::string& message) {
     for (char c : message)
