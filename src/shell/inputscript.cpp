@@ -76,10 +76,10 @@ using WriteArguments = std::optional<std::string> (*)(const LineKind& kind,
 struct LineKind {
     const char* name;      // the words after the frame that name the kind
     const char* arguments; // what follows, as the usage shows it; "A|B" for one word of two
-    Uint8 type;            // the event's type; SDL_NOEVENT for a line that is no event
-    Uint8 appState;        // for a change of the window: which of SDL's states changes
-    bool padded;           // a pad's event: "pad N" at the end names a pad other than pad 0
-    bool atStartOnly;      // the line belongs to frame 0
+    Uint32 type;      // the event's type (wider in the browser's SDL); SDL_NOEVENT for no event
+    Uint8 appState;   // for a change of the window: which of SDL's states changes
+    bool padded;      // a pad's event: "pad N" at the end names a pad other than pad 0
+    bool atStartOnly; // the line belongs to frame 0
     ReadArguments read;
     WriteArguments write;
 };
@@ -112,11 +112,11 @@ bool parseKey(std::string text, SDL_keysym& keysym) {
     return parseNumber(text, 0, SDLK_LAST - 1, keysym.sym);
 }
 
-bool isDown(Uint8 type) {
+bool isDown(Uint32 type) {
     return type == SDL_KEYDOWN || type == SDL_MOUSEBUTTONDOWN || type == SDL_JOYBUTTONDOWN;
 }
 
-Uint8 pressedState(Uint8 type) {
+Uint8 pressedState(Uint32 type) {
     return isDown(type) ? SDL_PRESSED : SDL_RELEASED;
 }
 
