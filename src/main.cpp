@@ -14,6 +14,7 @@
 #include "platform/windowicon.h"
 #include "scene/gamescene.h"
 #include "shell/harness.h"
+#include "shell/nightstate.h"
 #include "shell/popup.h"
 #include "shell/shell.h"
 #include "shell/startlevel.h"
@@ -51,6 +52,8 @@ std::unique_ptr<Harness> harness;
 std::unique_ptr<Shell> shell;
 long frame = 0;
 Uint32 frameDeadline = 0;
+// With --continue, the file that keeps the night last started; empty without.
+std::string nightFile;
 
 // A step of the start-up that ends in main's result, 0 when the game ran to its end.
 using StartStep = int (*)();
@@ -144,11 +147,42 @@ bool gameOver() {
     return shell->QuitRequested() || harness->finished(frame) || quitsignalCaught();
 }
 
+// --continue goes on from the night kept by an earlier run; --level holds over it. A night that
+// cannot be read costs one line and the game starts as it would without the option.
+void continueFromKeptNight() {
+    const Options& options = harness->options;
+    if (!options.continueNight)
+        return;
+    nightFile = nightstatePath(getenv("XDG_STATE_HOME"), getenv("HOME"));
+    if (nightFile.empty()) {
+        fprintf(stderr, "nightcone: --continue has no folder to keep the night in: neither "
+                        "XDG_STATE_HOME nor HOME names one\n");
+        return;
+    }
+    if (options.level)
+        return;
+    std::string problem;
+    if (std::optional<int> level = nightstateRead(nightFile, problem))
+        shell->ContinueAt(*level);
+    else
+        fprintf(stderr, "nightcone: %s\n", problem.c_str());
+}
+
+// Each night started is kept for the next run; a full disk costs a line and never the game.
+void keepNight(ShellChange change) {
+    if (nightFile.empty() ||
+        (change != SHELL_CHANGE_GAME_STARTED && change != SHELL_CHANGE_LEVEL_CREATED))
+        return;
+    std::string problem;
+    if (!nightstateWrite(nightFile, shell->GetLevel(), problem))
+        fprintf(stderr, "nightcone: %s\n", problem.c_str());
+}
+
 // One frame, the same on the desktop and in the browser, and the time the next one is due.
 void runFrame() {
     harness->beginFrame(frame);
     pollEvents(*shell);
-    shell->RunFrame();
+    keepNight(shell->RunFrame());
     harness->frameDrawn(frame, screen);
     displayPresent();
     harness->framePresented(frame, displayWindow());
@@ -234,6 +268,7 @@ int startLoop() {
     if (volumeBeforeStart)
         shell->SetVolume(*volumeBeforeStart);
 #endif
+    continueFromKeptNight();
     frameDeadline = SDL_GetTicks();
     SDL_Event stale;
     while (SDL_PollEvent(&stale)) {

@@ -1,6 +1,7 @@
 #include "shell/harness.h"
 
 #include "base/wallclock.h"
+#include "shell/printable.h"
 
 #include <cstdio>
 #include <ctime>
@@ -15,7 +16,7 @@ void saveShots(const std::vector<Screenshot>& shots, long frame, SDL_Surface* su
         if (shot.frame != frame)
             continue;
         if (!surface || SDL_SaveBMP(surface, shot.path.c_str()) != 0)
-            fprintf(stderr, "Unable to save screenshot %s: %s\n", shot.path.c_str(),
+            fprintf(stderr, "Unable to save screenshot %s: %s\n", printableText(shot.path).c_str(),
                     SDL_GetError());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "shell/inputscript.h"
 #include "shell/options.h"
+#include "shell/printable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,7 +25,7 @@ SDL_Event asTheGameSawIt(const SDL_Event& event, const FrameInput& input) {
 }
 
 std::string cannotWrite(const std::string& path) {
-    return path + ": cannot write the recording: " + strerror(errno);
+    return printableText(path) + ": cannot write the recording: " + strerror(errno);
 }
 } // namespace
 
@@ -72,5 +73,6 @@ void InputRecorder::write(const std::string& text) {
 // A full disk stops the recording with one message; the game plays on.
 void InputRecorder::fail() {
     failed = true;
-    fprintf(stderr, "Unable to write the recording %s: %s\n", path.c_str(), strerror(errno));
+    fprintf(stderr, "Unable to write the recording %s: %s\n", printableText(path).c_str(),
+            strerror(errno));
 }

@@ -2,8 +2,10 @@
 
 #include "base/decimal.h"
 #include "base/wallclock.h"
+#include "shell/printable.h"
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,6 +13,8 @@
 #include <string_view>
 
 namespace {
+using Words = std::vector<std::string>;
+
 struct KeyName {
     const char* name;
     SDLKey key;
@@ -49,42 +53,39 @@ const HatName HAT_NAMES[] = {
     {"down+right", SDL_HAT_RIGHTDOWN},
 };
 
-// The window put away and back: "focus lost|gained" for the keyboard, "window
-// minimised|restored" for the window itself.
-struct WindowChangeName {
-    const char* kind;
-    const char* gained;
-    const char* lost;
-    Uint8 state;
-};
-
-const WindowChangeName WINDOW_CHANGE_NAMES[] = {
-    {"focus", "gained", "lost", SDL_APPINPUTFOCUS},
-    {"window", "restored", "minimised", SDL_APPACTIVE},
-};
-
-constexpr const char* CLOCK_EVENT = "clock";
-
 // A key is pressed with Alt held when its name starts with this.
 constexpr std::string_view ALT_PREFIX = "alt+";
 
-bool parseKey(std::string text, SDL_keysym& keysym) {
-    if (text.rfind(ALT_PREFIX, 0) == 0) {
-        keysym.mod = KMOD_LALT;
-        text.erase(0, ALT_PREFIX.size());
-    }
-    SDLKey& key = keysym.sym;
-    for (const KeyName& known : KEY_NAMES) {
-        if (text == known.name) {
-            key = known.key;
-            return true;
-        }
-    }
-    long long code = 0;
-    if (!decimalParse(text, 0, SDLK_LAST - 1, code))
-        return false;
-    key = static_cast<SDLKey>(code);
-    return true;
+// What one line says: its frame, and its event or, for the clock, the seconds it pins.
+struct LineMeaning {
+    long frame = 0;
+    SDL_Event event = {};
+    long long seconds = 0;
+};
+
+struct LineKind;
+// Reads the arguments after the kind's name; an error text, empty when fine.
+using ReadArguments = std::string (*)(const LineKind& kind, const Words& arguments,
+                                      LineMeaning& meaning);
+// The arguments written for an event of the kind's type; nothing when the kind leaves it out.
+using WriteArguments = std::optional<std::string> (*)(const LineKind& kind,
+                                                      const LineMeaning& meaning);
+
+// One kind of line: "FRAME NAME ARGUMENTS", the SDL event it stands for, how it is read and how
+// it is written. The reader, the recorder and --help all go by these.
+struct LineKind {
+    const char* name;      // the words after the frame that name the kind
+    const char* arguments; // what follows, as the usage shows it; "A|B" for one word of two
+    Uint32 type;      // the event's type (wider in the browser's SDL); SDL_NOEVENT for no event
+    Uint8 appState;   // for a change of the window: which of SDL's states changes
+    bool padded;      // a pad's event: "pad N" at the end names a pad other than pad 0
+    bool atStartOnly; // the line belongs to frame 0
+    ReadArguments read;
+    WriteArguments write;
+};
+
+std::string needs(const LineKind& kind, const std::string& what) {
+    return printableQuoted(kind.name) + " needs " + what;
 }
 
 // Pointer coordinates are 16-bit in SDL 1.2 and wider in the browser's SDL; so is a stick's value.
@@ -97,234 +98,319 @@ bool parseNumber(const std::string& text, long long lowest, long long highest, N
     return true;
 }
 
-// "joy hat NAME", "joy button N", "joy buttonup N", "joy axis N VALUE": the events of pad 0.
-std::string parsePadEvent(const std::vector<std::string>& words, SDL_Event& event) {
-    if (words.size() < 2)
-        return "'joy' needs hat, button, buttonup or axis";
-    const std::string& kind = words[1];
-    size_t argCount = words.size() - 2;
-    if (kind == "hat") {
-        event.type = SDL_JOYHATMOTION;
-        for (const HatName& known : HAT_NAMES) {
-            if (argCount == 1 && words[2] == known.name) {
-                event.jhat.value = known.value;
-                return "";
-            }
+bool parseKey(std::string text, SDL_keysym& keysym) {
+    if (text.rfind(ALT_PREFIX, 0) == 0) {
+        keysym.mod = KMOD_LALT;
+        text.erase(0, ALT_PREFIX.size());
+    }
+    for (const KeyName& known : KEY_NAMES) {
+        if (text == known.name) {
+            keysym.sym = known.key;
+            return true;
         }
-        return "'joy hat' needs one of up, down, left, right, centre";
     }
-    if (kind == "button" || kind == "buttonup") {
-        bool down = kind == "button";
-        event.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-        event.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-        if (argCount != 1 || !parseNumber(words[2], 0, 255, event.jbutton.button))
-            return "'joy " + kind + "' needs a button number from 0 to 255";
-        return "";
-    }
-    if (kind == "axis") {
-        event.type = SDL_JOYAXISMOTION;
-        if (argCount != 2 || !parseNumber(words[2], 0, 255, event.jaxis.axis) ||
-            !parseNumber(words[3], -32768, 32767, event.jaxis.value))
-            return "'joy axis' needs an axis number from 0 to 255 and a value from -32768 to 32767";
-        return "";
-    }
-    return "'joy' needs hat, button, buttonup or axis";
+    return parseNumber(text, 0, SDLK_LAST - 1, keysym.sym);
 }
 
-// "... pad N" after a pad's event names a pad other than the first; takes it off the words.
-bool takePadNumber(std::vector<std::string>& words, Uint8& pad) {
-    pad = 0;
-    size_t count = words.size();
-    if (count < 2 || words[count - 2] != "pad")
-        return true;
-    bool good = parseNumber(words[count - 1], 0, 255, pad);
-    words.resize(count - 2);
-    return good;
+bool isDown(Uint32 type) {
+    return type == SDL_KEYDOWN || type == SDL_MOUSEBUTTONDOWN || type == SDL_JOYBUTTONDOWN;
 }
 
-void setPad(SDL_Event& event, Uint8 pad) {
-    switch (event.type) {
-    case SDL_JOYHATMOTION:
-        event.jhat.which = pad;
-        break;
-    case SDL_JOYBUTTONDOWN:
-    case SDL_JOYBUTTONUP:
-        event.jbutton.which = pad;
-        break;
-    default:
-        event.jaxis.which = pad;
-        break;
-    }
+Uint8 pressedState(Uint32 type) {
+    return isDown(type) ? SDL_PRESSED : SDL_RELEASED;
 }
 
-std::string parsePadEventOfAnyPad(std::vector<std::string> words, SDL_Event& event) {
-    Uint8 pad = 0;
-    if (!takePadNumber(words, pad))
-        return "'pad' needs a pad number from 0 to 255";
-    std::string problem = parsePadEvent(words, event);
-    setPad(event, pad);
-    return problem;
+std::string readKey(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    if (arguments.size() != 1)
+        return needs(kind, "one key name or code");
+    meaning.event.key.state = pressedState(kind.type);
+    if (!parseKey(arguments[0], meaning.event.key.keysym))
+        return "unknown key " + printableQuoted(arguments[0]);
+    return "";
 }
 
-// Fills the SDL event for the words after the frame; returns an error text, empty when fine.
-std::string parseEvent(const std::vector<std::string>& words, SDL_Event& event) {
-    const std::string& kind = words[0];
-    size_t argCount = words.size() - 1;
-    event = SDL_Event();
-    if (kind == "key" || kind == "keyup") {
-        if (argCount != 1)
-            return "'" + kind + "' needs one key name or code";
-        event.type = kind == "key" ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.state = kind == "key" ? SDL_PRESSED : SDL_RELEASED;
-        if (!parseKey(words[1], event.key.keysym))
-            return "unknown key '" + words[1] + "'";
-        return "";
-    }
-    if (kind == "motion") {
-        event.type = SDL_MOUSEMOTION;
-        if (argCount != 2 || !parseNumber(words[1], 0, 65535, event.motion.x) ||
-            !parseNumber(words[2], 0, 65535, event.motion.y))
-            return "'motion' needs two coordinates from 0 to 65535";
-        return "";
-    }
-    if (kind == "press" || kind == "release") {
-        if (argCount != 0)
-            return "'" + kind + "' takes no arguments";
-        event.type = kind == "press" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = kind == "press" ? SDL_PRESSED : SDL_RELEASED;
-        return "";
-    }
-    if (kind == "joy")
-        return parsePadEventOfAnyPad(words, event);
-    for (const WindowChangeName& change : WINDOW_CHANGE_NAMES) {
-        if (kind != change.kind)
-            continue;
-        event.type = SDL_ACTIVEEVENT;
-        event.active.state = change.state;
-        if (argCount == 1 && (words[1] == change.gained || words[1] == change.lost)) {
-            event.active.gain = words[1] == change.gained;
+std::optional<std::string> writeKey(const LineKind&, const LineMeaning& meaning) {
+    const SDL_keysym& keysym = meaning.event.key.keysym;
+    std::string alt = keysym.mod & KMOD_ALT ? std::string(ALT_PREFIX) : "";
+    for (const KeyName& known : KEY_NAMES)
+        if (known.key == keysym.sym)
+            return alt + known.name;
+    return alt + std::to_string(keysym.sym);
+}
+
+std::string readMotion(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    SDL_MouseMotionEvent& motion = meaning.event.motion;
+    if (arguments.size() != 2 || !parseNumber(arguments[0], 0, 65535, motion.x) ||
+        !parseNumber(arguments[1], 0, 65535, motion.y))
+        return needs(kind, "two coordinates from 0 to 65535");
+    return "";
+}
+
+std::optional<std::string> writeMotion(const LineKind&, const LineMeaning& meaning) {
+    return std::to_string(meaning.event.motion.x) + " " + std::to_string(meaning.event.motion.y);
+}
+
+std::string readNothing(const LineKind& kind, const Words& arguments, LineMeaning&) {
+    if (!arguments.empty())
+        return printableQuoted(kind.name) + " takes no arguments";
+    return "";
+}
+
+std::optional<std::string> writeNothing(const LineKind&, const LineMeaning&) {
+    return "";
+}
+
+std::string readClick(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    meaning.event.button.button = SDL_BUTTON_LEFT;
+    meaning.event.button.state = pressedState(kind.type);
+    return readNothing(kind, arguments, meaning);
+}
+
+std::string readHat(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    for (const HatName& known : HAT_NAMES) {
+        if (arguments.size() == 1 && arguments[0] == known.name) {
+            meaning.event.jhat.value = known.value;
             return "";
         }
-        return "'" + kind + "' needs " + change.lost + " or " + change.gained;
     }
-    if (kind == "quit") {
-        if (argCount != 0)
-            return "'quit' takes no arguments";
-        event.type = SDL_QUIT;
-        return "";
-    }
-    return "unknown event '" + kind + "'";
+    return needs(kind, "one of up, down, left, right, centre");
 }
 
-std::vector<std::string> splitWords(const std::string& line) {
+std::optional<std::string> writeHat(const LineKind&, const LineMeaning& meaning) {
+    // The game reads the first hat of a pad only, and the script names no other.
+    if (meaning.event.jhat.hat != 0)
+        return std::nullopt;
+    for (const HatName& known : HAT_NAMES)
+        if (known.value == meaning.event.jhat.value)
+            return std::string(known.name);
+    return std::nullopt;
+}
+
+std::string readButton(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    meaning.event.jbutton.state = pressedState(kind.type);
+    if (arguments.size() != 1 || !parseNumber(arguments[0], 0, 255, meaning.event.jbutton.button))
+        return needs(kind, "a button number from 0 to 255");
+    return "";
+}
+
+std::optional<std::string> writeButton(const LineKind&, const LineMeaning& meaning) {
+    return std::to_string(meaning.event.jbutton.button);
+}
+
+std::string readAxis(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    SDL_JoyAxisEvent& axis = meaning.event.jaxis;
+    if (arguments.size() != 2 || !parseNumber(arguments[0], 0, 255, axis.axis) ||
+        !parseNumber(arguments[1], -32768, 32767, axis.value))
+        return needs(kind, "an axis number from 0 to 255 and a value from -32768 to 32767");
+    return "";
+}
+
+std::optional<std::string> writeAxis(const LineKind&, const LineMeaning& meaning) {
+    return std::to_string(meaning.event.jaxis.axis) + " " +
+           std::to_string(meaning.event.jaxis.value);
+}
+
+// A change of the window is one word of "LOST|GAINED", as the kind's arguments name them.
+std::string readWindowChange(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    std::string_view choice = kind.arguments;
+    size_t bar = choice.find('|');
+    meaning.event.active.state = kind.appState;
+    if (arguments.size() == 1 &&
+        (arguments[0] == choice.substr(0, bar) || arguments[0] == choice.substr(bar + 1))) {
+        meaning.event.active.gain = arguments[0] == choice.substr(bar + 1);
+        return "";
+    }
+    std::string either(choice);
+    either.replace(bar, 1, " or ");
+    return needs(kind, either);
+}
+
+// SDL reports a window put away as one event for the keyboard and the window at once: each kind
+// writes its own change.
+std::optional<std::string> writeWindowChange(const LineKind& kind, const LineMeaning& meaning) {
+    if (!(meaning.event.active.state & kind.appState))
+        return std::nullopt;
+    std::string_view choice = kind.arguments;
+    size_t bar = choice.find('|');
+    return std::string(meaning.event.active.gain ? choice.substr(bar + 1) : choice.substr(0, bar));
+}
+
+// Pins the clock from the start, as --clock does.
+std::string readClock(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    if (arguments.size() != 1 ||
+        !decimalParse(arguments[0], 0, WALLCLOCK_MAX_PINNED, meaning.seconds))
+        return needs(kind, "the seconds from 0 to " + std::to_string(WALLCLOCK_MAX_PINNED));
+    return "";
+}
+
+std::optional<std::string> writeClock(const LineKind&, const LineMeaning& meaning) {
+    return std::to_string(meaning.seconds);
+}
+
+// In the order --help shows them.
+const LineKind LINE_KINDS[] = {
+    {"key", "NAME", SDL_KEYDOWN, 0, false, false, readKey, writeKey},
+    {"keyup", "NAME", SDL_KEYUP, 0, false, false, readKey, writeKey},
+    {"motion", "X Y", SDL_MOUSEMOTION, 0, false, false, readMotion, writeMotion},
+    {"press", "", SDL_MOUSEBUTTONDOWN, 0, false, false, readClick, writeNothing},
+    {"release", "", SDL_MOUSEBUTTONUP, 0, false, false, readClick, writeNothing},
+    {"joy hat", "DIRECTION", SDL_JOYHATMOTION, 0, true, false, readHat, writeHat},
+    {"joy button", "N", SDL_JOYBUTTONDOWN, 0, true, false, readButton, writeButton},
+    {"joy buttonup", "N", SDL_JOYBUTTONUP, 0, true, false, readButton, writeButton},
+    {"joy axis", "N VALUE", SDL_JOYAXISMOTION, 0, true, false, readAxis, writeAxis},
+    {"focus", "lost|gained", SDL_ACTIVEEVENT, SDL_APPINPUTFOCUS, false, false, readWindowChange,
+     writeWindowChange},
+    {"window", "minimised|restored", SDL_ACTIVEEVENT, SDL_APPACTIVE, false, false, readWindowChange,
+     writeWindowChange},
+    {"quit", "", SDL_QUIT, 0, false, false, readNothing, writeNothing},
+    {"clock", "SECONDS", SDL_NOEVENT, 0, false, true, readClock, writeClock},
+};
+
+Words splitWords(const std::string& line) {
     std::istringstream stream(line);
-    std::vector<std::string> words;
+    Words words;
     std::string word;
     while (stream >> word)
         words.push_back(word);
     return words;
 }
 
-// "0 clock SECONDS": pins the clock from the start, as --clock does.
-std::string parseClock(long frame, const std::vector<std::string>& words,
-                       std::optional<long long>* clock) {
-    long long seconds = 0;
-    if (words.size() != 2 || !decimalParse(words[1], 0, WALLCLOCK_MAX_PINNED, seconds))
-        return "'clock' needs the seconds from 0 to " + std::to_string(WALLCLOCK_MAX_PINNED);
-    if (frame != 0)
-        return "'clock' pins the clock from the start: its frame is 0";
-    if (clock)
-        *clock = seconds;
-    return "";
+// How many of the words the kind's name takes; 0 when they do not start with it.
+size_t nameLength(const LineKind& kind, const Words& words) {
+    Words name = splitWords(kind.name);
+    if (words.size() < name.size())
+        return 0;
+    for (size_t i = 0; i < name.size(); i++)
+        if (words[i] != name[i])
+            return 0;
+    return name.size();
 }
 
-std::string keyWords(const SDL_keysym& keysym) {
-    std::string name = keysym.mod & KMOD_ALT ? std::string(ALT_PREFIX) : "";
-    for (const KeyName& known : KEY_NAMES)
-        if (known.key == keysym.sym)
-            return name + known.name;
-    return name + std::to_string(keysym.sym);
+// For a first word that only starts kinds of more words ("joy"), the words that may follow it.
+std::string unknownKind(const std::string& first) {
+    std::string followers;
+    for (const LineKind& kind : LINE_KINDS) {
+        Words name = splitWords(kind.name);
+        if (name.size() > 1 && name[0] == first)
+            followers += (followers.empty() ? "" : ", ") + name[1];
+    }
+    if (followers.empty())
+        return "unknown event " + printableQuoted(first);
+    return printableQuoted(first) + " needs one of " + followers;
 }
 
-std::string padWords(const SDL_Event& event) {
-    std::string words;
-    Uint8 pad = 0;
+Uint8& padOf(SDL_Event& event) {
     switch (event.type) {
     case SDL_JOYHATMOTION:
-        for (const HatName& known : HAT_NAMES)
-            if (known.value == event.jhat.value)
-                words = std::string("joy hat ") + known.name;
-        pad = event.jhat.which;
-        // The game reads the first hat of a pad only, and the script names no other.
-        if (event.jhat.hat != 0)
-            return "";
-        break;
+        return event.jhat.which;
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
-        words = std::string(event.type == SDL_JOYBUTTONDOWN ? "joy button " : "joy buttonup ") +
-                std::to_string(event.jbutton.button);
-        pad = event.jbutton.which;
-        break;
+        return event.jbutton.which;
     default:
-        words = "joy axis " + std::to_string(event.jaxis.axis) + " " +
-                std::to_string(event.jaxis.value);
-        pad = event.jaxis.which;
-        break;
+        return event.jaxis.which;
     }
-    if (words.empty() || pad == 0)
-        return words;
-    return words + " pad " + std::to_string(pad);
 }
 
-// One line for each of the window's changes that the script names.
-std::vector<std::string> windowChangeWords(const SDL_ActiveEvent& active) {
-    std::vector<std::string> lines;
-    for (const WindowChangeName& change : WINDOW_CHANGE_NAMES)
-        if (active.state & change.state)
-            lines.push_back(std::string(change.kind) + " " +
-                            (active.gain ? change.gained : change.lost));
-    return lines;
+// "... pad N" after a pad's event names a pad other than the first; takes it off the arguments.
+std::string takePad(Words& arguments, SDL_Event& event) {
+    size_t count = arguments.size();
+    if (count < 2 || arguments[count - 2] != "pad")
+        return "";
+    bool good = parseNumber(arguments[count - 1], 0, 255, padOf(event));
+    arguments.resize(count - 2);
+    return good ? "" : "'pad' needs a pad number from 0 to 255";
 }
 
-std::vector<std::string> eventWords(const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_KEYDOWN:
-        return {"key " + keyWords(event.key.keysym)};
-    case SDL_KEYUP:
-        return {"keyup " + keyWords(event.key.keysym)};
-    case SDL_MOUSEMOTION:
-        return {"motion " + std::to_string(event.motion.x) + " " + std::to_string(event.motion.y)};
-    case SDL_MOUSEBUTTONDOWN:
-        return {"press"};
-    case SDL_MOUSEBUTTONUP:
-        return {"release"};
-    case SDL_JOYHATMOTION:
-    case SDL_JOYBUTTONDOWN:
-    case SDL_JOYBUTTONUP:
-    case SDL_JOYAXISMOTION: {
-        std::string words = padWords(event);
-        return words.empty() ? std::vector<std::string>() : std::vector<std::string>{words};
+// Reads the words after the frame into meaning; returns the kind, or null with the error.
+const LineKind* readLine(const Words& words, LineMeaning& meaning, std::string& problem) {
+    for (const LineKind& kind : LINE_KINDS) {
+        size_t taken = nameLength(kind, words);
+        if (taken == 0)
+            continue;
+        if (kind.atStartOnly && meaning.frame != 0) {
+            problem = printableQuoted(kind.name) + " pins the clock from the start: its frame is 0";
+            return nullptr;
+        }
+        Words arguments(words.begin() + taken, words.end());
+        meaning.event.type = kind.type;
+        problem = kind.padded ? takePad(arguments, meaning.event) : "";
+        if (problem.empty())
+            problem = kind.read(kind, arguments, meaning);
+        return problem.empty() ? &kind : nullptr;
     }
-    case SDL_ACTIVEEVENT:
-        return windowChangeWords(event.active);
-    case SDL_QUIT:
-        return {"quit"};
-    default:
-        return {};
-    }
+    problem = unknownKind(words[0]);
+    return nullptr;
+}
+
+std::string writtenLine(const LineKind& kind, const LineMeaning& meaning) {
+    std::optional<std::string> arguments = kind.write(kind, meaning);
+    if (!arguments)
+        return "";
+    std::string line = std::to_string(meaning.frame) + " " + kind.name;
+    if (!arguments->empty())
+        line += " " + *arguments;
+    SDL_Event event = meaning.event;
+    if (kind.padded && padOf(event) != 0)
+        line += " pad " + std::to_string(padOf(event));
+    return line + "\n";
+}
+
+const LineKind& kindNamed(std::string_view name) {
+    for (const LineKind& kind : LINE_KINDS)
+        if (name == kind.name)
+            return kind;
+    abort();
+}
+
+template <typename Table> std::string namesOf(const Table& table) {
+    std::string names;
+    for (const auto& entry : table)
+        names += std::string(names.empty() ? "" : " ") + entry.name;
+    return names;
 }
 } // namespace
 
 std::string inputscriptLines(long frame, const SDL_Event& event) {
+    if (event.type == SDL_NOEVENT)
+        return "";
+    LineMeaning meaning;
+    meaning.frame = frame;
+    meaning.event = event;
     std::string lines;
-    for (const std::string& words : eventWords(event))
-        lines += std::to_string(frame) + " " + words + "\n";
+    for (const LineKind& kind : LINE_KINDS)
+        if (kind.type == event.type)
+            lines += writtenLine(kind, meaning);
     return lines;
 }
 
 std::string inputscriptClockLine(long long seconds) {
-    return std::string("0 ") + CLOCK_EVENT + " " + std::to_string(seconds) + "\n";
+    LineMeaning meaning;
+    meaning.seconds = seconds;
+    return writtenLine(kindNamed("clock"), meaning);
+}
+
+std::vector<std::string> inputscriptKindNames() {
+    std::vector<std::string> names;
+    for (const LineKind& kind : LINE_KINDS)
+        names.push_back(kind.name);
+    return names;
+}
+
+std::vector<std::string> inputscriptUsage() {
+    std::vector<std::string> phrases;
+    for (const LineKind& kind : LINE_KINDS) {
+        std::string phrase = std::string(kind.atStartOnly ? "0 " : "FRAME ") + kind.name;
+        if (*kind.arguments)
+            phrase += std::string(" ") + kind.arguments;
+        phrases.push_back(phrase + ",");
+    }
+    phrases.back().back() = '.';
+    phrases.push_back("NAME: " + namesOf(KEY_NAMES) + ", or a decimal key code;");
+    phrases.push_back("alt+NAME holds Alt.");
+    phrases.push_back("DIRECTION: " + namesOf(HAT_NAMES) + ".");
+    phrases.push_back("A joy line ending in pad N is pad N's, else pad 0's.");
+    phrases.push_back("0 clock pins the clock as --clock does.");
+    return phrases;
 }
 
 bool inputscriptParse(std::istream& in, const std::string& name, std::vector<ScriptEvent>& events,
@@ -332,17 +418,17 @@ bool inputscriptParse(std::istream& in, const std::string& name, std::vector<Scr
     std::string line;
     long lastFrame = 0;
     for (int lineNumber = 1; std::getline(in, line); lineNumber++) {
-        std::vector<std::string> words = splitWords(line);
+        Words words = splitWords(line);
         if (words.empty() || words[0][0] == '#')
             continue;
-        std::string where = name + ":" + std::to_string(lineNumber) + ": ";
+        std::string where = printableText(name) + ":" + std::to_string(lineNumber) + ": ";
         long long frame = 0;
         if (!decimalParse(words[0], 0, LONG_MAX, frame)) {
-            error = where + "expected a frame number, found '" + words[0] + "'";
+            error = where + "expected a frame number, found " + printableQuoted(words[0]);
             return false;
         }
         if (frame < lastFrame) {
-            error = where + "frame " + words[0] + " comes before frame " +
+            error = where + "frame " + std::to_string(frame) + " comes before frame " +
                     std::to_string(lastFrame) + " of an earlier line";
             return false;
         }
@@ -350,19 +436,19 @@ bool inputscriptParse(std::istream& in, const std::string& name, std::vector<Scr
             error = where + "missing the event after the frame number";
             return false;
         }
-        ScriptEvent scripted;
-        scripted.frame = static_cast<long>(frame);
-        std::vector<std::string> eventPart(words.begin() + 1, words.end());
-        bool pinsClock = eventPart[0] == CLOCK_EVENT;
-        std::string problem = pinsClock ? parseClock(scripted.frame, eventPart, clock)
-                                        : parseEvent(eventPart, scripted.event);
-        if (!problem.empty()) {
+        LineMeaning meaning;
+        meaning.frame = static_cast<long>(frame);
+        std::string problem;
+        const LineKind* kind = readLine(Words(words.begin() + 1, words.end()), meaning, problem);
+        if (!kind) {
             error = where + problem;
             return false;
         }
-        if (!pinsClock)
-            events.push_back(scripted);
-        lastFrame = scripted.frame;
+        if (kind->type != SDL_NOEVENT)
+            events.push_back(ScriptEvent{meaning.frame, meaning.event});
+        else if (clock)
+            *clock = meaning.seconds;
+        lastFrame = meaning.frame;
     }
     return true;
 }
@@ -371,7 +457,7 @@ bool inputscriptRead(const std::string& path, std::vector<ScriptEvent>& events, 
                      std::optional<long long>* clock) {
     std::ifstream in(path);
     if (!in || std::filesystem::is_directory(path)) {
-        error = path + ": cannot open the script file";
+        error = printableText(path) + ": cannot open the script file";
         return false;
     }
     return inputscriptParse(in, path, events, error, clock);

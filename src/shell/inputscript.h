@@ -16,8 +16,8 @@ struct ScriptEvent {
 
 // Reads "FRAME EVENT [ARGS]" lines; blank lines and lines starting with '#' are skipped.
 // On a bad line or a frame smaller than the one before, returns false with an error that
-// names the source and the line. A "0 clock SECONDS" line is no event: it pins the clock, into
-// clock when given.
+// names the source and the line and shows what it quotes of the file in printable text. A
+// "0 clock SECONDS" line is no event: it pins the clock, into clock when given.
 bool inputscriptParse(std::istream& in, const std::string& name, std::vector<ScriptEvent>& events,
                       std::string& error, std::optional<long long>* clock = nullptr);
 bool inputscriptRead(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
@@ -28,3 +28,9 @@ bool inputscriptRead(const std::string& path, std::vector<ScriptEvent>& events, 
 std::string inputscriptLines(long frame, const SDL_Event& event);
 // The line that pins the clock to seconds from the start.
 std::string inputscriptClockLine(long long seconds);
+
+// The names of the kinds of line, "key" to "clock", each the words that follow the frame.
+std::vector<std::string> inputscriptKindNames();
+// The grammar for --help: a phrase for each kind of line ("FRAME key NAME,") and one that says
+// what the placeholders stand for, to be wrapped as the usage's layout needs.
+std::vector<std::string> inputscriptUsage();

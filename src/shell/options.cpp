@@ -4,8 +4,11 @@
 #include "base/wallclock.h"
 #include "platform/assetdir.h"
 #include "rules/leveldata.h"
+#include "shell/inputscript.h"
+#include "shell/printable.h"
 
 #include <climits>
+#include <sstream>
 
 #ifndef NIGHTCONE_VERSION
 #define NIGHTCONE_VERSION "unknown"
@@ -13,6 +16,9 @@
 
 namespace {
 constexpr long long MAX_FRAME = LONG_MAX;
+// The usage's second column, where an option's description starts, and its right margin.
+constexpr size_t DESCRIPTION_COLUMN = 27;
+constexpr size_t USAGE_WIDTH = 80;
 
 bool parseFrame(const std::string& text, long& frame) {
     long long value = 0;
@@ -100,6 +106,31 @@ std::string valueHint(const std::string& name) {
     return "";
 }
 
+// The phrases as lines of the description column, filled up to the right margin; a phrase is
+// broken between its words only where it is longer than a line.
+std::string wrapped(const std::vector<std::string>& phrases) {
+    const size_t width = USAGE_WIDTH - DESCRIPTION_COLUMN;
+    std::vector<std::string> lines(1);
+    auto add = [&](const std::string& text) {
+        if (!lines.back().empty() && lines.back().size() + 1 + text.size() > width)
+            lines.emplace_back();
+        lines.back() += (lines.back().empty() ? "" : " ") + text;
+    };
+    for (const std::string& phrase : phrases) {
+        if (phrase.size() <= width) {
+            add(phrase);
+            continue;
+        }
+        std::istringstream words(phrase);
+        for (std::string word; words >> word;)
+            add(word);
+    }
+    std::string text;
+    for (const std::string& line : lines)
+        text += std::string(DESCRIPTION_COLUMN, ' ') + line + "\n";
+    return text;
+}
+
 OptionsResult failure(const std::string& error) {
     OptionsResult result;
     result.outcome = OPTIONS_ERROR;
@@ -136,16 +167,20 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
             result.options.display.fullscreen = true;
             continue;
         }
+        if (name == "--continue" && !value) {
+            result.options.continueNight = true;
+            continue;
+        }
         if (!takesValue(name))
-            return failure("unknown option '" + arg + "'");
+            return failure("unknown option " + printableQuoted(arg));
         if (!value) {
             if (i + 1 >= argc)
-                return failure("option '" + name + "' needs a value");
+                return failure("option " + printableQuoted(name) + " needs a value");
             value = argv[++i];
         }
         if (!applyValue(name, *value, result.options))
-            return failure("bad value '" + *value + "' for option '" + name + "'" +
-                           valueHint(name));
+            return failure("bad value " + printableQuoted(*value) + " for option " +
+                           printableQuoted(name) + valueHint(name));
     }
     return result;
 }
@@ -161,20 +196,16 @@ std::string optionsUsage() {
            "                           (F11 or Alt+Enter switches at any time)\n"
            "  --level N                start every new game at night N (1 to 20), whatever\n"
            "                           assets/start_level.txt says\n"
+           "  --continue               start at the night last started with --continue, which\n"
+           "                           is kept in $XDG_STATE_HOME/nightcone/night (by default\n"
+           "                           ~/.local/state/nightcone/night); --level holds over it.\n"
+           "                           The menu entry passes it, and its action \"Start from\n"
+           "                           night 1\" adds --level 1. Without --continue the game\n"
+           "                           writes no file\n"
            "  --record FILE            write everything you press to FILE as you play, as a\n"
            "                           script that --script replays; attach it to a bug report\n"
-           "  --script FILE            replay input events from FILE, one a line:\n"
-           "                           FRAME key|keyup NAME, FRAME motion X Y,\n"
-           "                           FRAME press, FRAME release, FRAME quit,\n"
-           "                           FRAME joy hat up|down|left|right|centre|up+left|\n"
-           "                           up+right|down+left|down+right,\n"
-           "                           FRAME joy button|buttonup N, FRAME joy axis N VALUE,\n"
-           "                           FRAME focus lost|gained, FRAME window minimised|restored,\n"
-           "                           0 clock SECONDS (pins the clock as --clock does)\n"
-           "                           (NAME: up down left right escape lctrl space enter b\n"
-           "                           backspace tab f11, or a decimal key code; alt+NAME\n"
-           "                           holds Alt; a joy line ending in pad N is pad N's,\n"
-           "                           else pad 0's)\n"
+           "  --script FILE            replay input events from FILE, one a line:\n" +
+           wrapped(inputscriptUsage()) +
            "  --fast                   never wait: no splash pause, no frame pacing\n"
            "  --frames N               stop after N frames, as if the credits were confirmed\n"
            "  --screenshot FRAME:PATH  save the screen as a BMP after FRAME is drawn "

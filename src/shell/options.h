@@ -13,8 +13,9 @@ struct Screenshot {
 };
 
 // The command line. Without options the game runs as a player starts it in its 320x240
-// window; --scale and --fullscreen choose the window, --level the night, --record keeps the
-// session for a bug report, and the rest drives the game headless for tests.
+// window; --scale and --fullscreen choose the window, --level the night, --continue goes on
+// from the night last played, --record keeps the session for a bug report, and the rest drives
+// the game headless for tests.
 struct Options {
     DisplaySettings display;             // --scale N|auto, --fullscreen
     std::string scriptPath;              // --script: input events to replay, empty for none
@@ -27,6 +28,8 @@ struct Options {
     // --level N: the level every new game starts at, counted from 0 (the player's night N - 1)
     std::optional<int> level;
     std::string recordPath; // --record: where the session's input is written, empty for none
+    // --continue: the first game starts at the night last started, and each night is kept
+    bool continueNight = false;
 };
 
 enum OptionsOutcome {

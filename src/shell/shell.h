@@ -70,6 +70,10 @@ class Shell {
     void SetVolume(int level);
     const Volumedisplay& GetVolumedisplay() const { return volumedisplay; }
 
+    // Goes on from where an earlier run left off: the first game starts at level, unless a start
+    // level file or a chosen level says otherwise.
+    void ContinueAt(int level) { gameLevel = level; }
+
     ScreenState GetScreen() const { return screenState; }
     // The level played now, or the one the next game starts at without a start level file.
     int GetLevel() const { return gameLevel; }

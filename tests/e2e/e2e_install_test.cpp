@@ -67,12 +67,17 @@ TEST_F(InstalledGame, HasTheIconInEachSize) {
     }
 }
 
-// The menu entry starts this install's binary at a comfortable size, and passes the
-// desktop's own check.
+// The menu entry starts this install's binary at a comfortable size, going on from the night
+// last played, offers a start from the first night, and passes the desktop's own check.
 TEST_F(InstalledGame, MenuEntryStartsTheInstalledGameAndValidates) {
     fs::path entry = installed("share/applications/nightcone.desktop");
     std::string text = readFile(entry);
-    EXPECT_NE(text.find("Exec=\"" + installed("bin/nightcone").string() + "\" --scale auto"),
+    std::string exec =
+        "Exec=\"" + installed("bin/nightcone").string() + "\" --scale auto --continue";
+    EXPECT_NE(text.find("\n" + exec + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nActions=start-from-night-1;\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n[Desktop Action start-from-night-1]\nName=Start from night 1\n" + exec +
+                        " --level 1\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("Icon=nightcone\n"), std::string::npos) << text;

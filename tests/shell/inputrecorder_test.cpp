@@ -6,8 +6,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
-// A player's recorded session is a script: each event the game took comes back from the script
-// as the same event, so the replay plays the same session.
+// A player's recorded session is a script of the events the game took, with the clock it read.
 namespace {
 
 std::vector<ScriptEvent> parseAll(const std::string& text,
@@ -18,26 +17,6 @@ std::vector<ScriptEvent> parseAll(const std::string& text,
     EXPECT_TRUE(inputscriptParse(in, "recorded", events, error, clock)) << error;
     return events;
 }
-
-class ScriptLine : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ScriptLine, IsWrittenBackAsItWasRead) {
-    std::string line = GetParam();
-    std::vector<ScriptEvent> events = parseAll(line + "\n");
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(inputscriptLines(events[0].frame, events[0].event), line + "\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryKind, ScriptLine,
-                         ::testing::Values("3 key up", "3 keyup lctrl", "4 key alt+enter",
-                                           "4 key f11", "4 key 0", "4 key 305", "4 key alt+308",
-                                           "5 motion 60 150", "5 motion 65535 65535", "5 press",
-                                           "6 release", "7 joy hat up+left", "7 joy hat down+right",
-                                           "7 joy hat centre", "7 joy button 7", "7 joy buttonup 0",
-                                           "8 joy axis 1 -32768", "8 joy axis 3 12",
-                                           "8 joy hat left pad 1", "8 joy button 0 pad 255",
-                                           "9 focus lost", "9 focus gained", "9 window minimised",
-                                           "9 window restored", "12 quit"));
 
 // SDL reports a window that is put away as one event for the keyboard and the window at once.
 TEST(InputRecorderLines, OneLinePerChangeOfTheWindow) {

@@ -1,4 +1,5 @@
 #include "shell/inputscript.h"
+#include "shell/options.h"
 #include "testsupport.h"
 
 #include <filesystem>
@@ -47,27 +48,69 @@ TEST(InputScript, EachLineBecomesTheEventOfItsFrame) {
     EXPECT_EQ(events[6].frame, 9);
 }
 
-TEST(InputScript, KnowsEveryKeyName) {
-    const std::pair<const char*, SDLKey> names[] = {
-        {"up", SDLK_UP},
-        {"down", SDLK_DOWN},
-        {"left", SDLK_LEFT},
-        {"right", SDLK_RIGHT},
-        {"escape", SDLK_ESCAPE},
-        {"lctrl", SDLK_LCTRL},
-        {"backspace", SDLK_BACKSPACE},
-        {"tab", SDLK_TAB},
-        {"enter", SDLK_RETURN},
-        {"space", SDLK_SPACE},
-        {"b", SDLK_b},
-        {"f11", SDLK_F11},
-    };
-    for (const auto& [name, key] : names) {
-        std::vector<ScriptEvent> events;
-        std::string error;
-        ASSERT_TRUE(parse(std::string("1 key ") + name, events, error)) << error;
-        EXPECT_EQ(events.at(0).event.key.keysym.sym, key) << name;
-        EXPECT_EQ(events.at(0).event.key.keysym.mod, KMOD_NONE) << name;
+// Every kind of line, as the recorder writes it: each comes back from the reader as the same
+// event, so a recorded session replays as it was played.
+const char* const WRITTEN_LINES[] = {
+    "3 key up",
+    "3 keyup lctrl",
+    "4 key alt+enter",
+    "4 key f11",
+    "4 key 0",
+    "4 key 305",
+    "4 key alt+308",
+    "5 motion 60 150",
+    "5 motion 65535 65535",
+    "5 press",
+    "6 release",
+    "7 joy hat up+left",
+    "7 joy hat down+right",
+    "7 joy hat centre",
+    "7 joy button 7",
+    "7 joy buttonup 0",
+    "8 joy axis 1 -32768",
+    "8 joy axis 3 12",
+    "8 joy hat left pad 1",
+    "8 joy button 0 pad 255",
+    "9 focus lost",
+    "9 focus gained",
+    "9 window minimised",
+    "9 window restored",
+    "12 quit",
+};
+
+class ScriptLine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ScriptLine, IsWrittenBackAsItWasRead) {
+    std::string line = GetParam();
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(parse(line + "\n", events, error)) << error;
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(inputscriptLines(events[0].frame, events[0].event), line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ScriptLine, ::testing::ValuesIn(WRITTEN_LINES));
+
+bool isOfKind(const std::string& line, const std::string& kind) {
+    return (" " + line + " ").find(" " + kind + " ") != std::string::npos;
+}
+
+// --help teaches the grammar the reader reads, and the table above tries each kind but the clock,
+// whose line has a test of its own.
+TEST(InputScript, UsageAndRoundTripNameEveryKind) {
+    std::string usage = optionsUsage();
+    for (const std::string& kind : inputscriptKindNames()) {
+        std::string phrase = (kind == "clock" ? "0 " : "FRAME ") + kind;
+        size_t at = usage.find(phrase);
+        ASSERT_NE(at, std::string::npos) << kind << " in\n" << usage;
+        EXPECT_NE(std::string(" ,").find(usage.at(at + phrase.size())), std::string::npos)
+            << kind << " is followed by its arguments or the next kind";
+        if (kind == "clock")
+            continue;
+        bool tried = false;
+        for (const char* line : WRITTEN_LINES)
+            tried = tried || isOfKind(line, kind);
+        EXPECT_TRUE(tried) << kind;
     }
 }
 
@@ -160,6 +203,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ClockAfterTheStart", "0 key up\n3 clock 5\n", 2},
         BadLine{"ClockWithoutSeconds", "0 clock\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+bool printableOnly(const std::string& text) {
+    for (char c : text)
+        if (c < ' ' || c > '~')
+            return false;
+    return true;
+}
+
+// A recording travels in a bug report: the bytes a stranger put in it never reach the terminal of
+// whoever replays it, and a long line comes back cut short.
+TEST(InputScript, AStrangersBytesComeBackEscapedAndCut) {
+    const std::string retitle = "\x1b]0;pwned\x07\x1b[2J";
+    const std::string lines[] = {
+        retitle + "\n",
+        "1 " + retitle + "\n",
+        "1 key " + retitle + "\n",
+        "1 joy " + retitle + "\n",
+        "1 key \xc2\x9b" + std::string(5000, 'x') + "\n",
+    };
+    for (const std::string& line : lines) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        EXPECT_FALSE(parse(line, events, error));
+        EXPECT_TRUE(printableOnly(error)) << error;
+        EXPECT_LT(error.size(), 200u) << error;
+        EXPECT_EQ(error.rfind("walk.txt:1: ", 0), 0u) << error;
+    }
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(parse("1 key " + retitle + "\n", events, error));
+    EXPECT_EQ(error, "walk.txt:1: unknown key '\\x1b]0;pwned\\x07\\x1b[2J'");
+    std::istringstream in("1 jump\n");
+    EXPECT_FALSE(inputscriptParse(in, "bug\x1b[2J.txt", events, error));
+    EXPECT_EQ(error, "bug\\x1b[2J.txt:1: unknown event 'jump'");
+}
 
 TEST(InputScript, MissingFileOrDirectoryIsAnErrorNamingIt) {
     std::vector<ScriptEvent> events;

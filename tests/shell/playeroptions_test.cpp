@@ -49,6 +49,37 @@ TEST(PlayerOptions, WithoutThemNoNightIsChosenAndNothingRecorded) {
     OptionsResult result = parse({});
     EXPECT_FALSE(result.options.level);
     EXPECT_TRUE(result.options.recordPath.empty());
+    EXPECT_FALSE(result.options.continueNight) << "nothing kept between runs";
+}
+
+TEST(PlayerOptions, ContinueTakesNoValueAndGoesWithLevel) {
+    OptionsResult result = parse({"--continue", "--level", "3"});
+    ASSERT_EQ(result.outcome, OPTIONS_RUN) << result.error;
+    EXPECT_TRUE(result.options.continueNight);
+    EXPECT_EQ(result.options.level, 2);
+    EXPECT_EQ(parse({"--continue=yes"}).outcome, OPTIONS_ERROR);
+}
+
+// An option's bytes come back in the message as plain text, cut short when long: a command line
+// pasted from a stranger cannot drive the terminal.
+TEST(PlayerOptions, AnOptionsBytesComeBackPrintable) {
+    const std::pair<std::vector<const char*>, std::string> cases[] = {
+        {{"--\x1b]0;pwned\x07"}, "unknown option '--\\x1b]0;pwned\\x07'"},
+        {{"--level", "\x1b[2J"}, "bad value '\\x1b[2J' for option '--level'"},
+        {{"--\x1b[2J=5"}, "unknown option '--\\x1b[2J=5'"},
+        {{"--scale=\x9b"
+          "2J"},
+         "bad value '\\x9b2J' for option '--scale'"},
+    };
+    for (const auto& [args, start] : cases) {
+        OptionsResult result = parse(args);
+        ASSERT_EQ(result.outcome, OPTIONS_ERROR);
+        EXPECT_EQ(result.error.rfind(start, 0), 0u) << result.error;
+    }
+    std::string longValue(5000, '7');
+    OptionsResult result = parse({"--frames", longValue.c_str()});
+    EXPECT_EQ(result.error,
+              "bad value '" + longValue.substr(0, 100) + "...' for option '--frames'");
 }
 
 TEST(PlayerOptions, ReadTheRecordingFileAndTheLevelInEitherForm) {
@@ -64,9 +95,10 @@ TEST(PlayerOptions, HelpListsThem) {
     std::string usage = optionsUsage();
     EXPECT_NE(usage.find("--level N "), std::string::npos) << usage;
     EXPECT_NE(usage.find("--record FILE "), std::string::npos) << usage;
-    EXPECT_NE(usage.find("FRAME focus lost|gained, FRAME window minimised|restored"),
-              std::string::npos)
-        << usage;
+    EXPECT_NE(usage.find("--continue "), std::string::npos) << usage;
+    EXPECT_NE(usage.find("~/.local/state/nightcone/night"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("FRAME focus lost|gained,"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("FRAME window minimised|restored,"), std::string::npos) << usage;
 }
 
 } // namespace

@@ -1,0 +1,164 @@
+#include "e2erun.h"
+#include "testsupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+// An installed game goes on from the night last played when the menu entry starts it with
+// --continue; without the option it keeps nothing between runs.
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string PLAY = "1 key lctrl\n";
+const std::vector<std::string> SHIFT = {"--frames", "30", "--clock", "1700000000"};
+
+bool printableLines(const std::string& text) {
+    for (char c : text)
+        if (c != '\n' && (c < ' ' || c > '~'))
+            return false;
+    return true;
+}
+
+class Continue : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(gameAssetsBuilt()); }
+
+    // A run of the game with the player's state under stateHome, no start level file in the
+    // way and a game started on the intro's first frame; extra options follow the shift's.
+    E2eResult play(const std::vector<std::string>& extra, const std::string& script = PLAY) {
+        E2eRun run = E2eRun::withGameAssets("");
+        run.environment = {"XDG_STATE_HOME=" + stateHome, "HOME=" + home};
+        std::vector<std::string> args = SHIFT;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run.runScript(script, args);
+    }
+    void keep(const std::string& night) {
+        fs::create_directories(stateHome + "/nightcone");
+        std::ofstream(nightFile) << night;
+    }
+
+    std::string stateHome = makeTempDir();
+    std::string home = makeTempDir();
+    std::string nightFile = stateHome + "/nightcone/night";
+};
+
+TEST_F(Continue, StartsAtTheNightAnEarlierRunStarted) {
+    E2eResult chosen = play({"--continue", "--level", "6"});
+    ASSERT_EQ(chosen.exitStatus, 0) << chosen.err;
+    EXPECT_EQ(chosen.err, "");
+    EXPECT_EQ(readFile(nightFile), "6\n");
+    E2eResult continued = play({"--continue"});
+    EXPECT_EQ(continued.exitStatus, 0) << continued.err;
+    EXPECT_EQ(continued.err, "");
+    EXPECT_EQ(continued.out, chosen.out);
+    EXPECT_NE(continued.out, play({}).out) << "night 6 is not night 1";
+    EXPECT_EQ(readFile(nightFile), "6\n");
+}
+
+TEST_F(Continue, LevelHoldsOverTheKeptNight) {
+    keep("6\n");
+    E2eResult chosen = play({"--continue", "--level", "3"});
+    EXPECT_EQ(chosen.exitStatus, 0) << chosen.err;
+    EXPECT_EQ(chosen.out, play({"--level", "3"}).out);
+    EXPECT_EQ(readFile(nightFile), "3\n");
+}
+
+// The night after a night survived is the one kept once the player goes on to it.
+TEST_F(Continue, KeepsTheNextNightOnceThePlayerGoesOnToIt) {
+    const std::string won = std::string(NIGHTCONE_SOURCE_DIR) + "/tests/e2e/golden/level0_won/";
+    E2eRun run = E2eRun::withGameAssets("0\n");
+    run.environment = {"XDG_STATE_HOME=" + stateHome, "HOME=" + home};
+    // The recorded win ends on the level complete popup, which the action key confirms.
+    std::string script = run.writeScript(readFile(won + "script.txt") + "3100 key lctrl\n");
+    E2eResult result = run.run(
+        {"--fast", "--continue", "--clock", "1700000000", "--script", script, "--frames", "3120"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(countOf(result.out, "GAME ENGINE: CREATE LEVEL *"), 2);
+    EXPECT_EQ(readFile(nightFile), "2\n");
+}
+
+struct BadState {
+    const char* name;
+    const char* content; // null for no file, "/" for a folder in its place
+};
+
+void PrintTo(const BadState& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BadStateFile : public Continue, public ::testing::WithParamInterface<BadState> {};
+
+// A night that cannot be read costs one line on standard error, in printable text, and the game
+// runs as it would without the option.
+TEST_P(BadStateFile, IsIgnoredWithOneLine) {
+    if (GetParam().content && std::string(GetParam().content) == "/")
+        fs::create_directories(nightFile);
+    else if (GetParam().content)
+        keep(GetParam().content);
+    E2eResult result = play({"--continue"}, "");
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(countOf(result.err, "\n"), 1) << result.err;
+    EXPECT_EQ(result.err.rfind("nightcone: " + nightFile + ": ", 0), 0u) << result.err;
+    EXPECT_TRUE(printableLines(result.err)) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BadStateFile,
+                         ::testing::Values(BadState{"Missing", nullptr},
+                                           BadState{"Unreadable", "/"}, BadState{"Empty", ""},
+                                           BadState{"NightZero", "0\n"},
+                                           BadState{"PastTheLastNight", "21\n"},
+                                           BadState{"NotANumber", "night 5\n"},
+                                           BadState{"TerminalEscapes", "\x1b]0;pwned\x07\x1b[2J"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Continue, ABadNightStartsTheFirstNightAndKeepsIt) {
+    keep("21\n");
+    E2eResult result = play({"--continue"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, play({}).out);
+    EXPECT_EQ(readFile(nightFile), "1\n");
+}
+
+// A night that cannot be kept costs a line, and the game plays on.
+TEST_F(Continue, AStateFolderThatCannotBeMadeNeverStopsTheGame) {
+    stateHome = makeTempDir() + "/file";
+    std::ofstream(stateHome) << "in the way";
+    E2eResult result = play({"--continue"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, play({}).out);
+    EXPECT_NE(result.err.find(stateHome + "/nightcone: cannot make the folder: "),
+              std::string::npos)
+        << result.err;
+}
+
+TEST_F(Continue, WithoutTheOptionNothingIsWritten) {
+    E2eResult result = play({"--level", "4"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_TRUE(fs::is_empty(stateHome));
+    EXPECT_TRUE(fs::is_empty(home));
+}
+
+// Recordings travel in bug reports: a stranger's bytes in a script or an option come back in
+// the message as printable text, and the game does not start.
+TEST(StrangersInput, NeverReachesTheTerminal) {
+    const std::string retitle = "\x1b]0;pwned\x07\x1b[2J";
+    E2eRun run = E2eRun::withGameAssets("0");
+    const std::vector<std::vector<std::string>> commands = {
+        {"--fast", "--script", run.writeScript("1 key " + retitle + "\n")},
+        {"--fast", "--script", run.writeScript("5 " + retitle + "\n", "bug" + retitle + ".txt")},
+        {"--level", retitle},
+        {"--" + retitle},
+        {"--record", makeTempDir() + "/" + retitle + "/session.txt"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        E2eResult result = run.run(command);
+        EXPECT_EQ(result.exitStatus, 2) << result.err;
+        EXPECT_NE(result.err.find("\\x1b]0;pwned\\x07\\x1b[2J"), std::string::npos) << result.err;
+        EXPECT_TRUE(printableLines(result.err)) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+} // namespace
