@@ -28,7 +28,7 @@ std::string isoDateOf(const std::string& trailerDate) {
     static const char* const MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::smatch match;
-    if (!std::regex_search(trailerDate, match, std::regex(R"((\d{1,2}) (\w{3}) (\d{4}))")))
+    if (!std::regex_search(trailerDate, match, std::regex(R"re((\d{1,2}) (\w{3}) (\d{4}))re")))
         return "";
     for (int month = 0; month < 12; month++) {
         if (match[2].str() == MONTHS[month]) {
@@ -44,19 +44,19 @@ std::string isoDateOf(const std::string& trailerDate) {
 TEST(Metainfo, ItsNewestReleaseIsTheNewestEntryOfTheChangelog) {
     std::string changelog = readFile(SOURCE_DIR + "/debian/changelog");
     std::string metainfo = readFile(METAINFO);
-    std::string version = firstMatch(changelog, R"(^nightcone \(([^)]+)\))");
-    std::string date = isoDateOf(firstMatch(changelog, R"(\n -- [^\n]*>  ([^\n]+))"));
+    std::string version = firstMatch(changelog, R"re(^nightcone \(([^)]+)\))re");
+    std::string date = isoDateOf(firstMatch(changelog, R"re(\n -- [^\n]*>  ([^\n]+))re"));
     ASSERT_FALSE(version.empty());
     ASSERT_FALSE(date.empty());
-    EXPECT_EQ(firstMatch(metainfo, R"(<release version="([^"]+)")"), version);
-    EXPECT_EQ(firstMatch(metainfo, R"(<release [^>]*date="([^"]+)")"), date);
+    EXPECT_EQ(firstMatch(metainfo, R"re(<release version="([^"]+)")re"), version);
+    EXPECT_EQ(firstMatch(metainfo, R"re(<release [^>]*date="([^"]+)")re"), date);
 }
 
 TEST(Metainfo, ItLaunchesTheMenuEntryAndShowsThePicturesOfDocs) {
     std::string metainfo = readFile(METAINFO);
-    EXPECT_EQ(firstMatch(metainfo, R"(<launchable type="desktop-id">([^<]+)<)") + ".in",
+    EXPECT_EQ(firstMatch(metainfo, R"re(<launchable type="desktop-id">([^<]+)<)re") + ".in",
               fs::path(SOURCE_DIR + "/packaging/nightcone.desktop.in").filename().string());
-    std::regex image(R"(<image>[^<]*/([^/<]+)</image>)");
+    std::regex image(R"re(<image>[^<]*/([^/<]+)</image>)re");
     int images = 0;
     for (std::sregex_iterator it(metainfo.begin(), metainfo.end(), image), end; it != end; ++it) {
         EXPECT_TRUE(fs::exists(SOURCE_DIR + "/docs/" + (*it)[1].str())) << (*it)[1].str();
@@ -67,7 +67,7 @@ TEST(Metainfo, ItLaunchesTheMenuEntryAndShowsThePicturesOfDocs) {
 
 TEST(Metainfo, AppstreamcliFindsNothingToSay) {
     if (!commandExists("appstreamcli"))
-        GTEST_SKIP() << "appstreamcli is not installed (Debian: appstream)";
+        GTEST_SKIP() << "appstreamcli is not installed (Debian: appstream)re";
     std::string report = makeTempDir() + "/report.txt";
     int status = std::system(
         ("appstreamcli validate --pedantic --no-net \"" + METAINFO + "\" >\"" + report + "\" 2>&1")
