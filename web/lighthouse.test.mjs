@@ -30,8 +30,11 @@ function shortfalls(report, category) {
 }
 
 // Lighthouse's performance varies with what else the machine runs; the best of a few runs is
-// the page's own.
+// the page's own. On a machine so busy that Lighthouse rates it below a slow laptop, its
+// throttled timings say more about the machine than about the page: the score is reported, not
+// held.
 const RUNS = 3;
+const LEAST_BENCHMARK = 1000;
 
 async function runLighthouse(output) {
   await promisify(execFile)(LIGHTHOUSE, [
@@ -55,6 +58,12 @@ test('Lighthouse, mobile: accessibility, best practices and SEO at 100, performa
   }
   for (const category of FULL_MARKS) {
     assert.equal(score(best, category), 100, `${category}: ${shortfalls(best, category).join('; ')}`);
+  }
+  const benchmark = best.environment.benchmarkIndex;
+  if (benchmark < LEAST_BENCHMARK) {
+    t.diagnostic(`performance ${score(best, 'performance')} not held: the machine rated ${benchmark}, ` +
+                 `below ${LEAST_BENCHMARK}`);
+    return;
   }
   assert.ok(score(best, 'performance') >= LEAST_PERFORMANCE,
             `performance ${score(best, 'performance')}: ${shortfalls(best, 'performance').join('; ')}`);
