@@ -59,7 +59,9 @@ constexpr std::string_view ALT_PREFIX = "alt+";
 // What one line says: its frame, and its event or, for the clock, the seconds it pins.
 struct LineMeaning {
     long frame = 0;
-    SDL_Event event = {};
+    // Value-initialised, so every byte of the union is zero; braces clear only its first member,
+    // and the writer reads the key's modifiers and the pad's numbers.
+    SDL_Event event = SDL_Event();
     long long seconds = 0;
 };
 
