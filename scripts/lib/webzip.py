@@ -11,8 +11,12 @@ import time
 import zipfile
 
 
+# A zip's clock starts in 1980: an earlier time (a test's 0) is written as its first second.
+ZIP_EPOCH = 315532800
+
+
 def main(build_dir, zip_path, timestamp):
-    stamp = time.gmtime(int(timestamp))[:6]
+    stamp = time.gmtime(max(int(timestamp), ZIP_EPOCH))[:6]
     with open(os.path.join(build_dir, "page-files.txt"), encoding="utf-8") as listing:
         names = [line.strip() for line in listing if line.strip()]
     with zipfile.ZipFile(zip_path, "w", zipfile.ZIP_DEFLATED) as page:
