@@ -30,8 +30,8 @@ function shortfalls(report, category) {
 }
 
 // Lighthouse's performance varies with what else the machine runs; the best of a few runs is
-// the page's own. It is reported, not held: it stands between 77 and 91, short of the 95 the page aims at
-// (docs/web-first-visit.md says what holds it back).
+// the page's own. It is reported, not held: it stands between 77 and 91, short of the 95 the
+// page aims at (docs/web-first-visit.md says what holds it back).
 const RUNS = 3;
 
 async function runLighthouse(output) {
