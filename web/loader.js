@@ -187,8 +187,11 @@ var gameLoader = (function() {
   function runScript(files) {
     Module['wasmBinary'] = files[WASM];
     Module['preRun'] = (Module['preRun'] || []).concat([fileSystemIsReady]);
+    // From a file of its own, not as inline text, the browser compiles the script off the
+    // page's thread as it reads it.
     var script = document.createElement('script');
-    script.text = new TextDecoder().decode(files[SCRIPT]);
+    script.src = URL.createObjectURL(new Blob([files[SCRIPT]], {type: 'text/javascript'}));
+    script.onload = function() { URL.revokeObjectURL(script.src); };
     delete files[SCRIPT];
     delete files[WASM];
     keep(files);

@@ -8,15 +8,33 @@ var gamePacks = (function() {
   var NEWLINE = 10;
   // The longest list of files a pack opens with: a longer first line is no list at all.
   var LONGEST_LIST = 64 * 1024;
+  // The compressed bytes the decompressor takes in one go.
+  var SLICE = 32 * 1024;
 
   // A server that labels the pack as gzip-encoded has the browser unpack it already.
   function isGzip(bytes) {
     return bytes.length >= 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
   }
 
+  function nextTask() {
+    return new Promise(function(resolve) { setTimeout(resolve, 0); });
+  }
+
+  // The bytes go to the decompressor a slice at a time, each slice in a task of its own: a whole
+  // pack at once would hold up the page, its buttons and its drawing, on a slow phone.
   function gunzip(bytes) {
-    var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Response(stream).arrayBuffer().catch(function() {
+    var stream = new DecompressionStream('gzip');
+    var writer = stream.writable.getWriter();
+    var unpacked = new Response(stream.readable).arrayBuffer();
+    function feed(at) {
+      if (at >= bytes.length) return writer.close();
+      return writer.write(bytes.subarray(at, at + SLICE)).then(nextTask).then(function() {
+        return feed(at + SLICE);
+      });
+    }
+    // A damaged pack fails the decompressor's reading side as well, which tells it.
+    feed(0).catch(function() {});
+    return unpacked.catch(function() {
       throw new Error('it is cut short or its compression is damaged');
     });
   }

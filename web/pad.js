@@ -3,7 +3,8 @@
 // shoulders turn the volume down and up. Each press is one key for the game; a stick counts as
 // pressed once it leans past half its travel, so a drifting stick at rest presses nothing. While
 // the page offers its start or "play again" button, the south button presses that. The pads are
-// not read while the page is put away.
+// read every frame only while one is there, and not while the page is put away: a page without
+// a pad, the most of them, spends no frame on it.
 (function() {
   'use strict';
 
@@ -80,7 +81,7 @@
       change(heldByPad[index], {});
       delete heldByPad[index];
     });
-    lookSoon();
+    if (Object.keys(seen).length > 0) lookSoon();
   }
 
   var looking = false;
@@ -94,6 +95,8 @@
     });
   }
 
+  window.addEventListener('gamepadconnected', lookSoon);
   document.addEventListener('visibilitychange', lookSoon);
+  // A pad the browser already shows this page.
   lookSoon();
 })();

@@ -1,28 +1,20 @@
 // The page around the game: the "click to play" start (browsers play sound only after one), also
-// pressed by Enter and Space, the screen scaled by whole device pixels, the Back button for
-// fingers, fullscreen, the keyboard kept on the game, the game stopped while the page is put
-// away, the night the game starts at, and the service worker that lets the page play offline.
+// pressed by Enter and Space, the Back button for fingers, fullscreen, the keyboard kept on the
+// game, the game stopped while the page is put away, the night the game starts at, and the service worker that lets the page play offline.
 // The start level file decides the first game of a visit only; after it the game goes on by its
 // own rules, from the night the player left.
 (function() {
   'use strict';
 
-  var SCREEN_WIDTH = 320;
-  var SCREEN_HEIGHT = 240;
-  // Sideways on a phone the controls fold away: the screen needs the whole height.
-  var SHORT_SCREEN = '(max-height: 500px)';
   // The page's controls that Enter and Space press themselves.
   var OWN_KEYS = '#sound, #recordings';
   var PRESS = window.matchMedia('(pointer: coarse)').matches ? 'Tap' : 'Click';
 
-  var main = document.querySelector('main');
   var canvas = document.getElementById('screen');
   var stage = document.getElementById('stage');
   var start = document.getElementById('start');
-  var side = document.getElementById('side');
   var back = document.getElementById('back');
   var fullscreen = document.getElementById('fullscreen');
-  var controls = document.getElementById('controls');
   var loading = document.getElementById('loading');
   var notice = document.getElementById('notice');
   var fresh = document.getElementById('fresh');
@@ -37,30 +29,6 @@
   // Between the start and the game's end the game runs, and stops while the page is put away.
   var running = false;
   var away = false;
-
-  // The room the page leaves the screen: the window less the page's margins and the buttons and
-  // controls, which stand below the screen or, on a phone held sideways, beside it.
-  function roomForScreen() {
-    if (document.fullscreenElement === stage) return {width: innerWidth, height: innerHeight};
-    var page = getComputedStyle(main);
-    var width = innerWidth - parseFloat(page.paddingLeft) - parseFloat(page.paddingRight);
-    var height = innerHeight - parseFloat(page.paddingTop) - parseFloat(page.paddingBottom);
-    if (page.flexDirection === 'row')
-      width -= parseFloat(page.columnGap) + parseFloat(getComputedStyle(side).minWidth);
-    else
-      height -= parseFloat(page.rowGap) + side.offsetHeight;
-    return {width: width, height: height};
-  }
-
-  // The largest whole number of device pixels per game pixel that fits the room: as large as
-  // the screen can be while every game pixel stays a sharp square.
-  function fitScreen() {
-    var room = roomForScreen();
-    var ratio = window.devicePixelRatio || 1;
-    var devicePixels = Math.max(1, Math.floor(Math.min(room.width * ratio / SCREEN_WIDTH,
-                                                       room.height * ratio / SCREEN_HEIGHT)));
-    stage.style.setProperty('--scale', devicePixels / ratio);
-  }
 
   function keepKeysOnGame() {
     canvas.focus({preventScroll: true});
@@ -221,8 +189,6 @@
   document.getElementById('sound').addEventListener('click', function(event) {
     if (event.detail > 0) keepKeysOnGame();
   });
-  // Phones that cannot show a page fullscreen (as Safari on the iPhone) get no such button.
-  fullscreen.hidden = !document.fullscreenEnabled;
   fullscreen.addEventListener('click', function() {
     if (document.fullscreenElement)
       document.exitFullscreen();
@@ -236,11 +202,5 @@
         !event.target.closest('#recordings'))
       keepKeysOnGame();
   });
-  if (window.matchMedia(SHORT_SCREEN).matches) controls.open = false;
-  controls.addEventListener('toggle', fitScreen);
-  document.getElementById('recordings').addEventListener('toggle', fitScreen);
-  window.addEventListener('resize', fitScreen);
-  document.addEventListener('fullscreenchange', fitScreen);
-  fitScreen();
   gameLoader.load();
 })();

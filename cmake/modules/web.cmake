@@ -71,12 +71,27 @@ foreach(tune ${WEB_TUNES})
 endforeach()
 
 # The page around the game, its manifest and the generated icons it installs with.
-set(WEB_PAGE_FILES index.html page.css page.js loader.js packs.js nights.js sound.js soundbutton.js
+set(WEB_PAGE_FILES page.js loader.js packs.js nights.js sound.js soundbutton.js
     recording.js kept.js gamekeys.js touch.js pad.js
     manifest.webmanifest)
 foreach(page_file ${WEB_PAGE_FILES})
     configure_file(${WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)
 endforeach()
+# The style sheet goes into the page itself: the browser lays the page out once, at its size,
+# as soon as the page has come, and no wait for a second file lets it draw before the screen's
+# size is set.
+set(WEB_STYLE_LINK "<link rel=\"stylesheet\" href=\"page.css\">")
+file(READ ${WEB_DIR}/index.html WEB_PAGE)
+file(READ ${WEB_DIR}/page.css WEB_STYLE)
+string(FIND "${WEB_PAGE}" "${WEB_STYLE_LINK}" WEB_STYLE_AT)
+if(WEB_STYLE_AT LESS 0)
+    message(FATAL_ERROR "web/index.html no longer links page.css as ${WEB_STYLE_LINK}")
+endif()
+string(REPLACE "${WEB_STYLE_LINK}" "<style>\n${WEB_STYLE}</style>" WEB_PAGE "${WEB_PAGE}")
+file(WRITE ${CMAKE_BINARY_DIR}/index.html.in "${WEB_PAGE}")
+configure_file(${CMAKE_BINARY_DIR}/index.html.in ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WEB_DIR}/index.html ${WEB_DIR}/page.css)
+list(PREPEND WEB_PAGE_FILES index.html)
 foreach(size 32 192 512)
     set(icon icons/nightcone_${size}.png)
     configure_file(${NIGHTCONE_ASSETS_DIR}/icon/nightcone_${size}.png ${CMAKE_BINARY_DIR}/${icon}
