@@ -20,6 +20,8 @@ var gameLoader = (function() {
   var FAILED_TUNE = 'music_failed.mp3';
   var NIGHT_TUNES = ['music_world0.mp3', 'music_world1.mp3', 'music_world2.mp3', 'music_world3.mp3'];
   var RETRY_MILLISECONDS = 3000;
+  // The longest the page's thread keeps to writing files before it lets the page go on.
+  var SLICE_MILLISECONDS = 8;
   var CHECK_CONNECTION = 'Check the connection, then retry.';
   // A damaged file may be a download gone wrong, or the host's own copy.
   var CHECK_HOST = 'Retry; if it fails again, the copy on the server is damaged.';
@@ -96,7 +98,10 @@ var gameLoader = (function() {
         return {reason: name + ' could not be downloaded: the server answered ' + response.status +
                         (response.statusText ? ' ' + response.statusText : '') + '.'};
       }
-      return readCounting(name, response).then(function(bytes) { return {bytes: bytes}; });
+      // Only the first files show their progress; the rest the browser reads whole by itself,
+      // with no work on the page's thread for each piece that comes.
+      var read = FIRST_FILES.indexOf(name) >= 0 ? readCounting(name, response) : response.arrayBuffer();
+      return read.then(function(bytes) { return {bytes: bytes}; });
     }).catch(function() {
       return {reason: name + ' could not be downloaded: the network or the server is not there.'};
     });
@@ -112,11 +117,32 @@ var gameLoader = (function() {
     waiters.forEach(function(arrived) { arrived(); });
   }
 
+  function keepFile(path, bytes) {
+    if (fileSystemReady) writeFile(path, bytes);
+    else unwritten[path] = bytes;
+  }
+
   function keep(files) {
-    Object.keys(files).forEach(function(path) {
-      if (fileSystemReady) writeFile(path, files[path]);
-      else unwritten[path] = files[path];
-    });
+    Object.keys(files).forEach(function(path) { keepFile(path, files[path]); });
+  }
+
+  function nextTask() {
+    return new Promise(function(resolve) { setTimeout(resolve, 0); });
+  }
+
+  // Resolves once every file is kept, a few files a task: the rest comes while the player is on
+  // the page, whose buttons and drawing must not wait for a whole pack.
+  function keepInSlices(files) {
+    var paths = Object.keys(files);
+    function keepSome() {
+      var until = performance.now() + SLICE_MILLISECONDS;
+      while (paths.length > 0 && performance.now() < until) {
+        var path = paths.shift();
+        keepFile(path, files[path]);
+      }
+      return paths.length > 0 ? nextTask().then(keepSome) : null;
+    }
+    return nextTask().then(keepSome);
   }
 
   // The game's file system is there just before the game starts: the files that came are
@@ -169,9 +195,8 @@ var gameLoader = (function() {
       var files = {};
       files[tunePath(name)] = new Uint8Array(result.bytes);
       return files;
-    }).then(function(files) {
+    }).then(keepInSlices).then(function() {
       queue.shift();
-      keep(files);
       if (name === MORE) moreHere = true;
       fetchingRest = false;
       fetchNext();
@@ -267,13 +292,14 @@ var gameLoader = (function() {
         showFailures(reasons, CHECK_CONNECTION);
         return;
       }
-      return openFirst().then(function(first) {
+      // Reading, unpacking and starting the game's script each take a task of their own.
+      return nextTask().then(openFirst).then(function(first) {
         if (first.reasons) {
           showFailures(first.reasons, CHECK_HOST);
           return;
         }
         loaded = {};
-        runScript(first.files);
+        return nextTask().then(function() { runScript(first.files); });
       });
     });
   }

@@ -16,6 +16,8 @@ file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
     RELATIVE ${NIGHTCONE_ASSETS_DIR} ${NIGHTCONE_ASSETS_DIR}/*)
 
 target_link_options(nightcone PRIVATE
+    # Built for size: a phone downloads and compiles less before the start is offered.
+    -Oz
     # IMG_Load decodes the preloaded BMP and PNG files itself, calling the decoder by its
     # exported name.
     "SHELL:-s STB_IMAGE=1"
