@@ -1,8 +1,9 @@
 // The page as a phone sees it. Lighthouse 12.2.3, from npm, runs Debian's Chromium with its
-// mobile profile against the page from the plain test server, and must find nothing to take off
-// accessibility, best practices and SEO; its performance score is reported. Then the first visit under
-// the same whole profile (a weak cell and a processor four times slower), timed rather than held
-// to a limit: the time until the start is offered, and the bytes before it.
+// mobile profile against the page from the plain test server: it must find nothing to take off
+// accessibility, best practices and SEO, nothing on the page may move as it loads, and the
+// performance score must reach 95. Then the first visit under the same whole profile (a weak cell
+// and a processor four times slower), timed rather than held to a limit: the time until the start
+// is offered, and the bytes before it.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,15 +11,26 @@ import { execFile } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
+import { computeMedianRun } from 'lighthouse/core/lib/median-run.js';
 import {
   DESKTOP, browser, outputDir, root, server, visitUntilStart,
 } from './testsupport/browser.mjs';
 
 const LIGHTHOUSE = path.join(root, 'web', 'node_modules', '.bin', 'lighthouse');
 const FULL_MARKS = ['accessibility', 'best-practices', 'seo'];
-const AIMED_PERFORMANCE = 95;
+const LEAST_PERFORMANCE = 95;
+// A page that moves nothing as it loads; Lighthouse counts a shift from 0.1 as poor.
+const MOST_LAYOUT_SHIFT = 0.01;
 // Lighthouse's mobile profile slows the processor four times.
 const CPU_SLOWDOWN = 4;
+// Lighthouse's timings vary with what else the machine runs. As its own documentation advises,
+// the page is judged by the median of several runs: the run nearest the median of their first
+// paints and of their times until the page is interactive.
+const RUNS = 3;
+const METRICS = {
+  FCP: 'first-contentful-paint', LCP: 'largest-contentful-paint', TBT: 'total-blocking-time',
+  CLS: 'cumulative-layout-shift', SI: 'speed-index',
+};
 
 // The audits of a category that fell short, with Lighthouse's own words.
 function shortfalls(report, category) {
@@ -28,11 +40,6 @@ function shortfalls(report, category) {
                        audit.scoreDisplayMode !== 'manual' && audit.scoreDisplayMode !== 'notApplicable')
     .map((audit) => `${audit.id}: ${audit.title} (${audit.displayValue || audit.score})`);
 }
-
-// Lighthouse's performance varies with what else the machine runs; the best of a few runs is
-// the page's own. It is reported, not held: it stands between 77 and 91, short of the 95 the
-// page aims at (docs/web-first-visit.md says what holds it back).
-const RUNS = 3;
 
 async function runLighthouse(output) {
   await promisify(execFile)(LIGHTHOUSE, [
@@ -44,21 +51,35 @@ async function runLighthouse(output) {
 
 const score = (report, category) => Math.round(report.categories[category].score * 100);
 
-test('Lighthouse, mobile: accessibility, best practices and SEO at 100, performance reported', { timeout: RUNS * 300000 }, async (t) => {
+// One line for a run: its scores, the timings behind the performance score, and how fast
+// Lighthouse found the machine (a quiet desktop rates 1500 or more).
+function summary(report) {
+  const scores = Object.keys(report.categories).map((category) => `${category} ${score(report, category)}`);
+  const metrics = Object.entries(METRICS).map(([name, id]) => `${name} ${report.audits[id].displayValue}`);
+  return `${scores.join(', ')}; ${metrics.join(', ')}; machine benchmark ${report.environment.benchmarkIndex}`;
+}
+
+test('Lighthouse, mobile: accessibility, best practices and SEO at 100, nothing moves, performance 95', { timeout: RUNS * 300000 }, async (t) => {
   fs.mkdirSync(outputDir, { recursive: true });
-  let best;
-  for (let run = 1; run <= RUNS && !(best && score(best, 'performance') >= AIMED_PERFORMANCE); run++) {
+  const reports = [];
+  for (let run = 1; run <= RUNS; run++) {
     const report = await runLighthouse(path.join(outputDir, `lighthouse-${run}.json`));
-    t.diagnostic(`Lighthouse run ${run}: ${Object.keys(report.categories).map((c) => `${c} ${score(report, c)}`).join(', ')}; ` +
-                 `layout shift ${report.audits['cumulative-layout-shift'].displayValue}; ` +
-                 `machine benchmark ${report.environment.benchmarkIndex}`);
-    if (!best || score(report, 'performance') > score(best, 'performance')) best = report;
+    t.diagnostic(`Lighthouse run ${run}: ${summary(report)}`);
+    reports.push(report);
   }
+  // The shift is no matter of timing: a page that moves, moves in every run.
+  for (const [run, report] of reports.entries()) {
+    const shift = report.audits[METRICS.CLS].numericValue;
+    assert.ok(shift <= MOST_LAYOUT_SHIFT, `run ${run + 1}: the page moves as it loads, layout shift ${shift}`);
+  }
+  const median = computeMedianRun(reports);
+  t.diagnostic(`the median run: ${summary(median)}`);
   for (const category of FULL_MARKS) {
-    assert.equal(score(best, category), 100, `${category}: ${shortfalls(best, category).join('; ')}`);
+    assert.equal(score(median, category), 100, `${category}: ${shortfalls(median, category).join('; ')}`);
   }
-  t.diagnostic(`performance ${score(best, 'performance')} (the aim: ${AIMED_PERFORMANCE}): ` +
-               shortfalls(best, 'performance').join('; '));
+  assert.ok(score(median, 'performance') >= LEAST_PERFORMANCE,
+            `performance ${score(median, 'performance')} in the median run, short of ${LEAST_PERFORMANCE}: ` +
+            `${shortfalls(median, 'performance').join('; ')} (every run: ${reports.map(summary).join(' | ')})`);
 });
 
 test('the first visit under the whole mobile profile, timed', async (t) => {

@@ -9,7 +9,7 @@ var gamePacks = (function() {
   // The longest list of files a pack opens with: a longer first line is no list at all.
   var LONGEST_LIST = 64 * 1024;
   // The compressed bytes the decompressor takes in one go.
-  var SLICE = 32 * 1024;
+  var SLICE = 16 * 1024;
 
   // A server that labels the pack as gzip-encoded has the browser unpack it already.
   function isGzip(bytes) {
@@ -33,7 +33,7 @@ var gamePacks = (function() {
       });
     }
     // A damaged pack fails the decompressor's reading side as well, which tells it.
-    feed(0).catch(function() {});
+    nextTask().then(function() { return feed(0); }).catch(function() {});
     return unpacked.catch(function() {
       throw new Error('it is cut short or its compression is damaged');
     });
