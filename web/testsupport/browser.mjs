@@ -254,7 +254,15 @@ export async function visitUntilStart(page, url, cpuSlowdown = 1) {
   await cdp.send('Network.emulateNetworkConditions', WEAK_CELL);
   if (cpuSlowdown > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
   let received = 0;
-  cdp.on('Network.dataReceived', (event) => { received += event.encodedDataLength || event.dataLength; });
+  // What comes over the network: the game's script, run from a blob address the page makes of
+  // its pack, is no download.
+  const downloads = new Set();
+  cdp.on('Network.requestWillBeSent', (event) => {
+    if (/^https?:/.test(event.request.url)) downloads.add(event.requestId);
+  });
+  cdp.on('Network.dataReceived', (event) => {
+    if (downloads.has(event.requestId)) received += event.encodedDataLength || event.dataLength;
+  });
   let offered;
   await page.exposeFunction('testStartOffered', () => {
     offered = { at: Date.now(), bytes: received };
