@@ -72,11 +72,14 @@ gtest_shards() {
     [ ! -e "$logs/failed" ]
 }
 
-# timed_step COMMAND...: runs the command, then says how long it took.
+# timed_step COMMAND...: runs the command, then says how long it took. Its status is the
+# command's, also where a condition tests it (if ! timed_step ...), which stops no script.
 timed_step() {
-    local started=$SECONDS
+    local started=$SECONDS status
     "$@"
+    status=$?
     echo "== $* took $((SECONDS - started))s"
+    return $status
 }
 
 # xvfb_start SCREEN LOG: starts an X server of the script's own (Xvfb, SCREEN as

@@ -40,3 +40,51 @@ lint() {
     fi
     echo "Lintian: no errors and no warnings"
 }
+
+# check_package DEB [EMULATOR]: what a player gets from the package: its listing holds the game,
+# its assets, the menu entry, the icons, the manual page and the AppStream metadata, with the
+# font a link to the system's; appstreamcli and desktop-file-validate pass the metadata and the
+# menu entry; and the game, unpacked into a temporary folder, starts level 0 headless from there
+# (an ARM one under its EMULATOR). A subshell, so its folder goes however it ends.
+check_package() (
+    deb="$1"
+    shift
+    fail() {
+        echo "Package check failed: $*" >&2
+        exit 1
+    }
+    contents="$(dpkg-deb --contents "$deb")"
+    for path in ./usr/games/nightcone \
+        ./usr/share/nightcone/assets/bg/intro.bmp \
+        ./usr/share/nightcone/assets/sfx/music_title.mp3 \
+        ./usr/share/applications/nightcone.desktop \
+        ./usr/share/icons/hicolor/32x32/apps/nightcone.png \
+        ./usr/share/icons/hicolor/64x64/apps/nightcone.png \
+        ./usr/share/icons/hicolor/128x128/apps/nightcone.png \
+        ./usr/share/man/man6/nightcone.6.gz \
+        ./usr/share/metainfo/org.example.nightcone.metainfo.xml \
+        ./usr/share/doc/nightcone/copyright; do
+        grep -q " $path\$" <<<"$contents" || fail "$path is not in the package"
+    done
+    grep -qE " ./usr/share/nightcone/assets/font/shlop.ttf -> .*/fonts/opentype/bebas-neue/" \
+        <<<"$contents" || fail "the font is not a link to the system's"
+    echo "Contents: the game, its assets, the menu entry, the icons, the manual page, the AppStream"
+    echo "metadata, and the font as a link to the system's"
+    dpkg-deb --field "$deb" Depends
+
+    unpacked="$(mktemp -d)"
+    trap 'rm -rf "$unpacked"' EXIT
+    dpkg-deb -x "$deb" "$unpacked"
+    # The font the package depends on, where the installed package's link finds it.
+    mkdir -p "$unpacked/usr/share/fonts/opentype"
+    ln -s /usr/share/fonts/opentype/bebas-neue "$unpacked/usr/share/fonts/opentype/bebas-neue"
+    appstreamcli validate --pedantic --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml >&2 ||
+        fail "appstreamcli finds faults in the AppStream metadata"
+    desktop-file-validate "$unpacked/usr/share/applications/nightcone.desktop" ||
+        fail "desktop-file-validate finds faults in the menu entry"
+    echo "AppStream metadata and menu entry: valid"
+    # Started with Space on the intro, the game creates level 0 from the unpacked assets.
+    (cd "$unpacked" && smoke_play "$@" ./usr/games/nightcone) ||
+        fail "the unpacked game did not start level 0"
+    echo "Unpacked into a temporary folder, the game ran 100 frames headless and started level 0"
+)

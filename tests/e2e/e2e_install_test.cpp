@@ -34,6 +34,7 @@ class InstalledGame : public ::testing::Test {
         ASSERT_EQ(installStatus, 0) << readFile(*log);
     }
     fs::path installed(const std::string& relative) const { return fs::path(*prefix) / relative; }
+    fs::path installedGame() const { return installed(NIGHTCONE_INSTALL_BINDIR "/nightcone"); }
 
     static std::string* prefix;
     static std::string* log;
@@ -45,7 +46,7 @@ std::string* InstalledGame::log = nullptr;
 int InstalledGame::installStatus = -1;
 
 TEST_F(InstalledGame, PutsEachFileWhereTheDesktopLooksForIt) {
-    EXPECT_TRUE(fs::exists(installed("bin/nightcone")));
+    EXPECT_TRUE(fs::exists(installedGame()));
     EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/bg/intro.bmp")));
     EXPECT_TRUE(fs::exists(installed("share/nightcone/assets/font/shlop.ttf")));
     EXPECT_TRUE(fs::exists(installed("share/applications/nightcone.desktop")));
@@ -72,8 +73,7 @@ TEST_F(InstalledGame, HasTheIconInEachSize) {
 TEST_F(InstalledGame, MenuEntryStartsTheInstalledGameAndValidates) {
     fs::path entry = installed("share/applications/nightcone.desktop");
     std::string text = readFile(entry);
-    std::string exec =
-        "Exec=\"" + installed("bin/nightcone").string() + "\" --scale auto --continue";
+    std::string exec = "Exec=\"" + installedGame().string() + "\" --scale auto --continue";
     EXPECT_NE(text.find("\n" + exec + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nActions=start-from-night-1;\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n[Desktop Action start-from-night-1]\nName=Start from night 1\n" + exec +
@@ -95,7 +95,7 @@ TEST_F(InstalledGame, MenuEntryStartsTheInstalledGameAndValidates) {
 TEST_F(InstalledGame, RunsFromAnyFolderWithItsInstalledAssets) {
     writeFlatBmp(installed("share/nightcone/assets/bg/intro.bmp"), 320, 240, testcolour::CREDITS);
     E2eRun game = E2eRun::inEmptyDir();
-    game.binary = installed("bin/nightcone");
+    game.binary = installedGame();
     std::string intro = makeTempDir() + "/intro.bmp";
     E2eResult result = game.run({"--fast", "--frames", "3", "--screenshot", "1:" + intro});
     EXPECT_EQ(result.exitStatus, 0) << result.err;

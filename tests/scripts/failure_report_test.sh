@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A script that sources the common library and fails says where: its file, the line and the
-# command, also when the failure is inside a function.
+# command, also when the failure is inside a function; and a timed step that a condition tests
+# fails with its command's status.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 library="$(realpath "$(dirname "$0")/../../scripts/lib/common.sh")"
@@ -31,6 +32,8 @@ expect in-function 'copy() {
 }
 copy /nonexistent/a' "./in-function:5: cp \"\$1\" /nonexistent/b: failed with status 1"
 expect pipeline 'false | cat' "./pipeline:4: "
+expect timed-step-tested 'timed_step bash -c "exit 3" || { echo "failed with $?" >&2; exit 1; }' \
+    "failed with 3"
 
 echo "$((cases - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
