@@ -1,8 +1,8 @@
 // The page as a phone sees it. Lighthouse 12.2.3, from npm, runs Debian's Chromium with its
 // mobile profile against the page from the plain test server: it must find nothing to take off
-// accessibility, best practices and SEO, and nothing on the page may move as it loads. Its
-// performance score, which the page aims to bring to 95, is reported with the timings behind it:
-// on this shared machine it follows the load more than the page. Then the first visit under the same whole profile (a weak cell
+// accessibility, best practices and SEO, nothing on the page may move as it loads, and the
+// performance score must reach 95, on a machine that runs nothing else meanwhile (its timings
+// follow the load). Then the first visit under the same whole profile (a weak cell
 // and a processor four times slower), timed rather than held to a limit: the time until the start
 // is offered, and the bytes before it.
 
@@ -19,7 +19,7 @@ import {
 
 const LIGHTHOUSE = path.join(root, 'web', 'node_modules', '.bin', 'lighthouse');
 const FULL_MARKS = ['accessibility', 'best-practices', 'seo'];
-const AIMED_PERFORMANCE = 95;
+const LEAST_PERFORMANCE = 95;
 // A page that moves nothing as it loads; Lighthouse counts a shift from 0.1 as poor.
 const MOST_LAYOUT_SHIFT = 0.01;
 // Lighthouse's mobile profile slows the processor four times.
@@ -27,7 +27,7 @@ const CPU_SLOWDOWN = 4;
 // Lighthouse's timings vary with what else the machine runs. As its own documentation advises,
 // the page is judged by the median of several runs: the run nearest the median of their first
 // paints and of their times until the page is interactive.
-const RUNS = 3;
+const RUNS = 5;
 const METRICS = {
   FCP: 'first-contentful-paint', LCP: 'largest-contentful-paint', TBT: 'total-blocking-time',
   CLS: 'cumulative-layout-shift', SI: 'speed-index',
@@ -60,7 +60,7 @@ function summary(report) {
   return `${scores.join(', ')}; ${metrics.join(', ')}; machine benchmark ${report.environment.benchmarkIndex}`;
 }
 
-test('Lighthouse, mobile: accessibility, best practices and SEO at 100, nothing moves, performance reported', { timeout: RUNS * 300000 }, async (t) => {
+test('Lighthouse, mobile: accessibility, best practices and SEO at 100, nothing moves, performance 95', { timeout: RUNS * 300000 }, async (t) => {
   fs.mkdirSync(outputDir, { recursive: true });
   const reports = [];
   for (let run = 1; run <= RUNS; run++) {
@@ -78,8 +78,9 @@ test('Lighthouse, mobile: accessibility, best practices and SEO at 100, nothing 
   for (const category of FULL_MARKS) {
     assert.equal(score(median, category), 100, `${category}: ${shortfalls(median, category).join('; ')}`);
   }
-  t.diagnostic(`performance ${score(median, 'performance')} in the median run (the aim: ${AIMED_PERFORMANCE}): ` +
-               shortfalls(median, 'performance').join('; '));
+  assert.ok(score(median, 'performance') >= LEAST_PERFORMANCE,
+            `performance ${score(median, 'performance')} in the median run, short of ${LEAST_PERFORMANCE}: ` +
+            shortfalls(median, 'performance').join('; '));
 });
 
 test('the first visit under the whole mobile profile, timed', async (t) => {
