@@ -1,6 +1,7 @@
 // The page around the game: the "click to play" start (browsers play sound only after one), also
 // pressed by Enter and Space, the Back button for fingers, fullscreen, the keyboard kept on the
-// game, the game stopped while the page is put away, the night the game starts at, and the service worker that lets the page play offline.
+// game, the game stopped while the page is put away, the night the game starts at, and the
+// service worker that lets the page play offline.
 // The start level file decides the first game of a visit only; after it the game goes on by its
 // own rules, from the night the player left.
 (function() {
