@@ -91,12 +91,35 @@ bool applyValue(const std::string& name, const std::string& value, Options& opti
     return false;
 }
 
-bool takesValue(const std::string& name) {
-    for (const char* known : {"--scale", "--script", "--frames", "--screenshot",
-                              "--window-screenshot", "--clock", "--level", "--record"})
-        if (name == known)
-            return true;
-    return false;
+// The options that take a value, each with what its value is, as its message names it.
+struct ValueOption {
+    const char* name;
+    const char* value;
+    bool path; // the value names a file or folder
+};
+
+const ValueOption VALUE_OPTIONS[] = {
+    {"--scale", "a scale", false},
+    {"--script", "a file name", true},
+    {"--frames", "a number of frames", false},
+    {"--screenshot", "FRAME:PATH", false},
+    {"--window-screenshot", "FRAME:PATH", false},
+    {"--clock", "the seconds", false},
+    {"--level", "a night", false},
+    {"--record", "a file name", true},
+};
+
+const ValueOption* valueOption(const std::string& name) {
+    for (const ValueOption& known : VALUE_OPTIONS)
+        if (name == known.name)
+            return &known;
+    return nullptr;
+}
+
+// A value is never an option: "--record --fast" has forgotten the file, and a file of that
+// name is still "./--fast".
+bool looksLikeOption(const std::string& value) {
+    return value.rfind("--", 0) == 0;
 }
 
 // What an option's value must be, where its name alone does not say.
@@ -171,13 +194,18 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
             result.options.continueNight = true;
             continue;
         }
-        if (!takesValue(name))
+        const ValueOption* option = valueOption(name);
+        if (!option)
             return failure("unknown option " + printableQuoted(arg));
-        if (!value) {
-            if (i + 1 >= argc)
-                return failure("option " + printableQuoted(name) + " needs a value");
+        if (!value && i + 1 < argc)
             value = argv[++i];
-        }
+        std::string needs = name + " needs " + option->value;
+        if (!value)
+            return failure(needs);
+        if (looksLikeOption(*value))
+            return failure(
+                needs + ", not the option " + printableQuoted(*value) +
+                (option->path ? " (one of that name is ./" + printableText(*value) + ")" : ""));
         if (!applyValue(name, *value, result.options))
             return failure("bad value " + printableQuoted(*value) + " for option " +
                            printableQuoted(name) + valueHint(name));

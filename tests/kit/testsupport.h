@@ -4,6 +4,8 @@
 #include "standins.h"
 
 #include <SDL/SDL.h>
+#include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ int countOf(const std::string& text, const std::string& part);
 
 // The text's lines, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
+
+// A stream that reads text and then fails, as a file on a failing disk does.
+std::unique_ptr<std::istream> failingStream(const std::string& text);
 
 // Whether a command of this name is on the PATH.
 bool commandExists(const std::string& name);
