@@ -2,8 +2,10 @@
 #include "shell/inputscript.h"
 #include "testsupport.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 // A player's recorded session is a script of the events the game took, with the clock it read.
@@ -80,6 +82,61 @@ TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsRefusedNamingIt) {
         EXPECT_FALSE(InputRecorder::Open(unwritable, 0, error)) << unwritable;
         EXPECT_EQ(error.rfind(unwritable + ": cannot write the recording: ", 0), 0u) << error;
     }
+}
+
+// While it lives, files this process writes cannot grow past bytes: a write there fails as on a
+// full disk (with EFBIG, where a full disk gives ENOSPC).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        oldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    virtual ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+    }
+
+  private:
+    rlimit saved = {};
+    void (*oldHandler)(int) = nullptr;
+};
+
+// A recording that meets a full disk keeps its whole lines, which replay, and says once where it
+// stopped; the game plays on.
+TEST_F(InputRecorderTest, AFullDiskCutsTheRecordingBackToItsLastWholeLine) {
+    std::string error;
+    std::unique_ptr<InputRecorder> recorder = InputRecorder::Open(path, 1700000000, error);
+    ASSERT_TRUE(recorder) << error;
+    SDL_Event key = {};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_DOWN;
+    std::string err;
+    {
+        FileSizeLimit limit(readFile(path).size() + 100);
+        testing::internal::CaptureStderr();
+        for (long frame = 1; frame < 100; frame++) {
+            for (int i = 0; i < 3; i++)
+                recorder->EventTaken(frame, key, FrameInput());
+            recorder->FrameEventsTaken();
+        }
+        recorder.reset();
+        err = testing::internal::GetCapturedStderr();
+    }
+    std::string written = readFile(path);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), '\n') << written;
+    std::vector<ScriptEvent> events = parseAll(written);
+    ASSERT_FALSE(events.empty());
+    EXPECT_LT(events.size(), 3u * 99) << "the disk took everything";
+    EXPECT_EQ(countOf(err, "\n"), 1) << err;
+    EXPECT_EQ(err, "Unable to write the recording " + path +
+                       ": File too large; the recording "
+                       "stops after line " +
+                       std::to_string(countOf(written, "\n")) + "\n");
 }
 
 } // namespace
