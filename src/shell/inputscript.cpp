@@ -4,6 +4,8 @@
 #include "base/wallclock.h"
 #include "shell/printable.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -271,18 +273,30 @@ const LineKind LINE_KINDS[] = {
     {"clock", "SECONDS", SDL_NOEVENT, 0, false, true, readClock, writeClock},
 };
 
+// Words are separated by white space, as a stream reads them; a long script reads many lines.
 Words splitWords(const std::string& line) {
-    std::istringstream stream(line);
     Words words;
-    std::string word;
-    while (stream >> word)
-        words.push_back(word);
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (auto at = line.begin(); at != line.end();) {
+        at = std::find_if_not(at, line.end(), space);
+        auto end = std::find_if(at, line.end(), space);
+        if (at != end)
+            words.emplace_back(at, end);
+        at = end;
+    }
     return words;
 }
 
 // How many of the words the kind's name takes; 0 when they do not start with it.
 size_t nameLength(const LineKind& kind, const Words& words) {
-    Words name = splitWords(kind.name);
+    // The names split once: a long script asks for them on every line.
+    static const std::vector<Words> names = [] {
+        std::vector<Words> split;
+        for (const LineKind& known : LINE_KINDS)
+            split.push_back(splitWords(known.name));
+        return split;
+    }();
+    const Words& name = names[static_cast<size_t>(&kind - LINE_KINDS)];
     if (words.size() < name.size())
         return 0;
     for (size_t i = 0; i < name.size(); i++)
