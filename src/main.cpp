@@ -353,7 +353,7 @@ int main(int argc, char** argv) {
     if (!harness)
         return exitStatus;
     harness->start();
-    assetdirEnterGameFolder();
+    assetdirEnterGameFolder(harness->options.assetsDir);
 
     int status = openScreen(harness->options.display);
     if (status == 0)

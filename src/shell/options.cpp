@@ -81,6 +81,10 @@ bool applyValue(const std::string& name, const std::string& value, Options& opti
         options.recordPath = value;
         return !value.empty();
     }
+    if (name == "--assets") {
+        options.assetsDir = value;
+        return !value.empty();
+    }
     if (name == "--clock") {
         long long seconds = 0;
         if (!decimalParse(value, 0, WALLCLOCK_MAX_PINNED, seconds))
@@ -107,6 +111,7 @@ const ValueOption VALUE_OPTIONS[] = {
     {"--clock", "the seconds", false},
     {"--level", "a night", false},
     {"--record", "a file name", true},
+    {"--assets", "a folder", true},
 };
 
 const ValueOption* valueOption(const std::string& name) {
@@ -232,6 +237,8 @@ std::string optionsUsage() {
            "                           writes no file\n"
            "  --record FILE            write everything you press to FILE as you play, as a\n"
            "                           script that --script replays; attach it to a bug report\n"
+           "  --assets DIR             read the pictures, sounds and font, and the start level\n"
+           "                           file, from DIR/assets (see below)\n"
            "  --script FILE            replay input events from FILE, one a line:\n" +
            wrapped(inputscriptUsage()) +
            "  --fast                   never wait: no splash pause, no frame pacing\n"
@@ -254,9 +261,14 @@ std::string optionsUsage() {
            "the east button (B) and Start go back, Start pauses a shift; the left and right\n"
            "shoulder buttons turn the volume down and up.\n"
            "\n"
-           "The game reads its pictures, sounds and font from assets/ in the working directory.\n"
-           "Without one there, it changes to the first of these folders that holds assets/:\n"
-           "the program's own folder, share/nightcone beside the program's bin/ folder, and " +
+           "The installed game reads its pictures, sounds and font, and the start level\n"
+           "file, from assets/ in share/nightcone beside the program's bin/ folder, and\n"
+           "from no other folder; --assets DIR, or " +
+           ASSETDIR_ENVIRONMENT +
+           "=DIR in the environment,\n"
+           "reads them from DIR/assets instead. Run from its build folder, the game reads\n"
+           "them from assets/ in the working directory, or else from the first of these\n"
+           "folders that holds assets/: the program's own folder and\n" +
            assetdirInstalled() + ".\n";
 }
 
