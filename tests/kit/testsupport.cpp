@@ -3,6 +3,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -183,4 +184,18 @@ class FailingStream : public std::istream {
 
 std::unique_ptr<std::istream> failingStream(const std::string& text) {
     return std::make_unique<FailingStream>(text);
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    // The signal of a write past the limit would end the process; the write fails instead.
+    oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
 }

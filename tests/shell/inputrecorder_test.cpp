@@ -2,10 +2,8 @@
 #include "shell/inputscript.h"
 #include "testsupport.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 // A player's recorded session is a script of the events the game took, with the clock it read.
@@ -83,27 +81,6 @@ TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsRefusedNamingIt) {
         EXPECT_EQ(error.rfind(unwritable + ": cannot write the recording: ", 0), 0u) << error;
     }
 }
-
-// While it lives, files this process writes cannot grow past bytes: a write there fails as on a
-// full disk (with EFBIG, where a full disk gives ENOSPC).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        oldHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    virtual ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, oldHandler);
-    }
-
-  private:
-    rlimit saved = {};
-    void (*oldHandler)(int) = nullptr;
-};
 
 // A recording that meets a full disk keeps its whole lines, which replay, and says once where it
 // stopped; the game plays on.
