@@ -63,6 +63,7 @@ bool checkShotFolders(const std::vector<Screenshot>& shots, std::string& error) 
     }
     return true;
 }
+
 // Reads the script through once, so that a bad line stops the game before it starts, and takes
 // the clock it pins; --clock holds over the script's clock. The game then replays it from its
 // start as its frames come.

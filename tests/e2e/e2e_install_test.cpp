@@ -108,6 +108,9 @@ TEST_F(InstalledGame, RunsFromAnyFolderWithItsInstalledAssets) {
 TEST_F(InstalledGame, ReadsOnlyItsOwnAssetsUnlessThePlayerChoosesOthers) {
     writeFlatBmp(installed("share/nightcone/assets/bg/intro.bmp"), 320, 240, testcolour::CREDITS);
     E2eRun stranger = E2eRun::withGameAssets("5");
+    // Its pictures are its own copy, not the build's that the folder links to.
+    fs::remove(stranger.path("assets/bg"));
+    fs::copy(std::string(NIGHTCONE_BUILD_DIR) + "/assets/bg", stranger.path("assets/bg"));
     writeFlatBmp(stranger.path("assets/bg/intro.bmp"), 320, 240, testcolour::WORLD);
     const std::string script = "1 key lctrl\n";
     const std::vector<std::string> run = {"--frames", "30", "--clock", "1700000000"};
