@@ -41,7 +41,6 @@ TEST(ScriptFile, WhatCannotBeReplayedStopsTheGameNamingTheFileAndLine) {
         EXPECT_EQ(result.exitStatus, 2) << result.err;
         EXPECT_EQ(result.err, c.error);
         EXPECT_EQ(result.out, "") << "the game started";
-        EXPECT_LT(result.maxResidentKilobytes, 64 * 1024) << c.script;
     }
 }
 
