@@ -1,6 +1,7 @@
 #include "e2erun.h"
 #include "testsupport.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -47,6 +48,11 @@ TEST(ScriptFile, WhatCannotBeReplayedStopsTheGameNamingTheFileAndLine) {
 // A long script costs the game no more memory than a short one: it is read as its frames come.
 TEST(ScriptFile, ALongScriptTakesNoMoreMemoryThanAShortOne) {
     E2eRun game = E2eRun::withTestAssets();
+    // Under AddressSanitizer freed memory is held back to catch its use (the quarantine): the
+    // sanitizer's memory, which grows with every line read, not the game's.
+    const char* asan = getenv("ASAN_OPTIONS");
+    game.environment = {"ASAN_OPTIONS=" + std::string(asan ? asan : "") + (asan ? ":" : "") +
+                        "quarantine_size_mb=0"};
     std::string shortScript = game.writeScript("100000 key tab\n");
     std::string longScript = writeLongScript("100000 key tab\n", 16 << 20);
     E2eResult floor = game.run({"--fast", "--frames", "5", "--script", shortScript});
