@@ -332,9 +332,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_volume(int level) {
 // half of one: what is wrong with it, naming the file and line, or nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* nightcone_check_script(const char* path) {
     static std::string error;
-    std::vector<ScriptEvent> events;
     error.clear();
-    inputscriptRead(path, events, error);
+    if (std::unique_ptr<std::istream> in = inputscriptOpen(path, error))
+        inputscriptCheck(*in, path, error);
     return error.c_str();
 }
 
@@ -353,12 +353,14 @@ int main(int argc, char** argv) {
     if (!harness)
         return exitStatus;
     harness->start();
-    assetdirEnterGameFolder();
+    assetdirEnterGameFolder(harness->options.assetsDir);
 
     int status = openScreen(harness->options.display);
     if (status == 0)
         status = showSplash();
 #ifndef __EMSCRIPTEN__
+    if (status == 0)
+        status = harness->exitStatus();
     // The page's run goes on after main returns and shuts down at its own end.
     shutDown();
     // The recording is closed before a signal ends the process as its own default would.
