@@ -6,6 +6,7 @@
 #include "base/wallclock.h"
 #include "platform/assetdir.h"
 #include "platform/display.h"
+#include "platform/displaylost.h"
 #include "platform/draw.h"
 #include "platform/gamepad.h"
 #include "platform/pacing.h"
@@ -26,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -77,9 +79,21 @@ Uint32 unlessFast(Uint32 milliseconds) {
     return harness->fast() ? 0 : milliseconds;
 }
 
+void shutDown();
+void endWithoutDisplay();
+
+// A library may end the process from inside a frame, as Xlib does when nobody took its IO error
+// handler: what start-up made goes in the order of a run's own end, before SDL quits and before
+// the objects of file level go.
+void endAtExit() {
+    shutDown();
+    harness.reset();
+}
+
 // Returns 0 when the splash can show, else main's result.
 int openScreen(const DisplaySettings& display) {
     srand(wallclockNow());
+    displaylostWatch(endWithoutDisplay);
     // Sound starts with the mixer: SDL 1.2 on SDL 2 refuses to start at all without a sound
     // device, where the classic library lets the mixer find there is none.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
@@ -87,6 +101,7 @@ int openScreen(const DisplaySettings& display) {
     // SDL has put its own handlers in, which would only open the credits.
     quitsignalInstall();
     atexit(SDL_Quit);
+    atexit(endAtExit);
     windowiconSet();
     screen = displayOpen(display);
     if (!screen) {
@@ -191,8 +206,12 @@ void runFrame() {
 }
 
 // Frees what start-up made, however far it got, the sound player after the engine that plays
-// through it.
+// through it. Only the first call does it.
 void shutDown() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     shell.reset();
     popup.reset();
     gameEngine.reset();
@@ -204,6 +223,15 @@ void shutDown() {
     Mix_CloseAudio();
     fontQuit();
     SDL_Quit();
+}
+
+// Nothing can be shown or asked any more, and SDL would only talk to a server that is gone: the
+// game ends at once with the trace and the recording so far. The night was kept as it started.
+void endWithoutDisplay() {
+    fputs("nightcone: the display went away\n", stderr);
+    harness.reset();
+    fflush(nullptr);
+    _exit(1);
 }
 
 #ifdef __EMSCRIPTEN__
