@@ -3,6 +3,7 @@
 // frame function from its animation frames, and main must return to the page at once.
 
 #include "base/quitsignal.h"
+#include "base/steadyclock.h"
 #include "base/wallclock.h"
 #include "platform/assetdir.h"
 #include "platform/display.h"
@@ -70,7 +71,7 @@ int continueAfter(Uint32 milliseconds, StartStep next) {
 #else
 // A signal that ends the game cuts the wait short and skips the rest of the start-up.
 int continueAfter(Uint32 milliseconds, StartStep next) {
-    pacingWaitUntil(SDL_GetTicks() + milliseconds);
+    pacingWaitUntil(steadyclockMilliseconds() + milliseconds);
     return quitsignalCaught() ? 0 : next();
 }
 #endif
@@ -202,7 +203,7 @@ void runFrame() {
     displayPresent();
     harness->framePresented(frame, displayWindow());
     frame++;
-    frameDeadline = pacingNextDeadline(frameDeadline, SDL_GetTicks());
+    frameDeadline = pacingNextDeadline(frameDeadline, steadyclockMilliseconds());
 }
 
 // Frees what start-up made, however far it got, the sound player after the engine that plays
@@ -259,7 +260,7 @@ void stopFramesWhileAway() {
 // The page's animation frames come faster than the game's; a frame runs on the first one at or
 // after its time.
 void runFrameWhenDue() {
-    if (SDL_GetTicks() < frameDeadline)
+    if (steadyclockMilliseconds() < frameDeadline)
         return;
     runFrame();
     if (!gameOver())
@@ -297,7 +298,7 @@ int startLoop() {
         shell->SetVolume(*volumeBeforeStart);
 #endif
     continueFromKeptNight();
-    frameDeadline = SDL_GetTicks();
+    frameDeadline = steadyclockMilliseconds();
     SDL_Event stale;
     while (SDL_PollEvent(&stale)) {
     }
