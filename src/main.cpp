@@ -118,11 +118,13 @@ int openScreen(const DisplaySettings& display) {
 
 // Returns 0 when the loop can run, else main's result.
 int loadGame() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || !soundplayerOpenDevice()) {
+    bool silent = harness->options.noSound;
+    if (!silent && (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || !soundplayerOpenDevice())) {
         fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
+        fputs("nightcone: to play without sound, start the game with --no-sound\n", stderr);
         exit(1);
     }
-    soundPlayer = std::make_unique<Soundplayer>();
+    soundPlayer = std::make_unique<Soundplayer>(silent ? SOUND_OUTPUT_SILENT : SOUND_OUTPUT_DEVICE);
     gamepadOpenAll();
 
     introBackground.reset(load_image(ASSETS_DIR "bg/intro.bmp"));

@@ -30,6 +30,7 @@ struct Options {
     std::string recordPath; // --record: where the session's input is written, empty for none
     // --continue: the first game starts at the night last started, and each night is kept
     bool continueNight = false;
+    bool noSound = false; // --no-sound: play silent, with no audio device opened
 };
 
 enum OptionsOutcome {
