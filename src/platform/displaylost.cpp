@@ -1,11 +1,12 @@
 #include "platform/displaylost.h"
 
+#ifdef __EMSCRIPTEN__
+// The page has no X display to lose.
+void displaylostWatch(DisplaylostEnding) {}
+#else
 #include <cstdlib>
-#include <unistd.h>
-
-#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
-#endif
+#include <unistd.h>
 
 namespace {
 DisplaylostEnding displayEnding = nullptr;
@@ -21,9 +22,6 @@ int displayGone(void*) {
 } // namespace
 
 void displaylostWatch(DisplaylostEnding ending) {
-#ifdef __EMSCRIPTEN__
-    (void)ending;
-#else
     const char* display = getenv("DISPLAY");
     if (!display || !*display)
         return;
@@ -37,5 +35,5 @@ void displaylostWatch(DisplaylostEnding ending) {
         return;
     displayEnding = ending;
     setHandler(displayGone);
-#endif
 }
+#endif
