@@ -3,9 +3,11 @@
 // frame function from its animation frames, and main must return to the page at once.
 
 #include "base/quitsignal.h"
+#include "base/steadyclock.h"
 #include "base/wallclock.h"
 #include "platform/assetdir.h"
 #include "platform/display.h"
+#include "platform/displaylost.h"
 #include "platform/draw.h"
 #include "platform/gamepad.h"
 #include "platform/pacing.h"
@@ -26,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -68,7 +71,7 @@ int continueAfter(Uint32 milliseconds, StartStep next) {
 #else
 // A signal that ends the game cuts the wait short and skips the rest of the start-up.
 int continueAfter(Uint32 milliseconds, StartStep next) {
-    pacingWaitUntil(SDL_GetTicks() + milliseconds);
+    pacingWaitUntil(steadyclockMilliseconds() + milliseconds);
     return quitsignalCaught() ? 0 : next();
 }
 #endif
@@ -77,9 +80,21 @@ Uint32 unlessFast(Uint32 milliseconds) {
     return harness->fast() ? 0 : milliseconds;
 }
 
+void shutDown();
+void endWithoutDisplay();
+
+// A library may end the process from inside a frame, as Xlib does when nobody took its IO error
+// handler: what start-up made goes in the order of a run's own end, before SDL quits and before
+// the objects of file level go.
+void endAtExit() {
+    shutDown();
+    harness.reset();
+}
+
 // Returns 0 when the splash can show, else main's result.
 int openScreen(const DisplaySettings& display) {
     srand(wallclockNow());
+    displaylostWatch(endWithoutDisplay);
     // Sound starts with the mixer: SDL 1.2 on SDL 2 refuses to start at all without a sound
     // device, where the classic library lets the mixer find there is none.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
@@ -87,6 +102,7 @@ int openScreen(const DisplaySettings& display) {
     // SDL has put its own handlers in, which would only open the credits.
     quitsignalInstall();
     atexit(SDL_Quit);
+    atexit(endAtExit);
     windowiconSet();
     screen = displayOpen(display);
     if (!screen) {
@@ -102,11 +118,13 @@ int openScreen(const DisplaySettings& display) {
 
 // Returns 0 when the loop can run, else main's result.
 int loadGame() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || !soundplayerOpenDevice()) {
+    bool silent = harness->options.noSound;
+    if (!silent && (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || !soundplayerOpenDevice())) {
         fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
+        fputs("nightcone: to play without sound, start the game with --no-sound\n", stderr);
         exit(1);
     }
-    soundPlayer = std::make_unique<Soundplayer>();
+    soundPlayer = std::make_unique<Soundplayer>(silent ? SOUND_OUTPUT_SILENT : SOUND_OUTPUT_DEVICE);
     gamepadOpenAll();
 
     introBackground.reset(load_image(ASSETS_DIR "bg/intro.bmp"));
@@ -187,12 +205,16 @@ void runFrame() {
     displayPresent();
     harness->framePresented(frame, displayWindow());
     frame++;
-    frameDeadline = pacingNextDeadline(frameDeadline, SDL_GetTicks());
+    frameDeadline = pacingNextDeadline(frameDeadline, steadyclockMilliseconds());
 }
 
 // Frees what start-up made, however far it got, the sound player after the engine that plays
-// through it.
+// through it. Only the first call does it.
 void shutDown() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     shell.reset();
     popup.reset();
     gameEngine.reset();
@@ -204,6 +226,15 @@ void shutDown() {
     Mix_CloseAudio();
     fontQuit();
     SDL_Quit();
+}
+
+// Nothing can be shown or asked any more, and SDL would only talk to a server that is gone: the
+// game ends at once with the trace and the recording so far. The night was kept as it started.
+void endWithoutDisplay() {
+    fputs("nightcone: the display went away\n", stderr);
+    harness.reset();
+    fflush(nullptr);
+    _exit(1);
 }
 
 #ifdef __EMSCRIPTEN__
@@ -231,7 +262,7 @@ void stopFramesWhileAway() {
 // The page's animation frames come faster than the game's; a frame runs on the first one at or
 // after its time.
 void runFrameWhenDue() {
-    if (SDL_GetTicks() < frameDeadline)
+    if (steadyclockMilliseconds() < frameDeadline)
         return;
     runFrame();
     if (!gameOver())
@@ -269,7 +300,7 @@ int startLoop() {
         shell->SetVolume(*volumeBeforeStart);
 #endif
     continueFromKeptNight();
-    frameDeadline = SDL_GetTicks();
+    frameDeadline = steadyclockMilliseconds();
     SDL_Event stale;
     while (SDL_PollEvent(&stale)) {
     }

@@ -199,6 +199,10 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
             result.options.continueNight = true;
             continue;
         }
+        if (name == "--no-sound" && !value) {
+            result.options.noSound = true;
+            continue;
+        }
         const ValueOption* option = valueOption(name);
         if (!option)
             return failure("unknown option " + printableQuoted(arg));
@@ -235,6 +239,8 @@ std::string optionsUsage() {
            "                           The menu entry passes it, and its action \"Start from\n"
            "                           night 1\" adds --level 1. Without --continue the game\n"
            "                           writes no file\n"
+           "  --no-sound               play silent, without opening a sound device: for a\n"
+           "                           system whose sound does not work\n"
            "  --record FILE            write everything you press to FILE as you play, as a\n"
            "                           script that --script replays; attach it to a bug report\n"
            "  --assets DIR             read the pictures, sounds and font, and the start level\n"

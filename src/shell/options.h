@@ -32,6 +32,7 @@ struct Options {
     bool continueNight = false;
     // --assets DIR: the folder whose assets/ the game reads, empty for the game's own
     std::string assetsDir;
+    bool noSound = false; // --no-sound: play silent, with no audio device opened
 };
 
 enum OptionsOutcome {
