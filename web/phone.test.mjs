@@ -11,7 +11,8 @@ import path from 'node:path';
 import { startWebKit } from './testsupport/webkit.mjs';
 import { SCREEN_WIDTH } from './testsupport/pictures.mjs';
 import {
-  MOSTLY, nativeIntro, nativePause, openGame, server, waitForLine, waitForScreen, waitFrames,
+  MOSTLY, READ_SCREEN, RECORD_CONSOLE, nativeIntro, nativePause, openGame, screenFrom, server,
+  waitForLine, waitForScreen, waitFrames,
 } from './testsupport/browser.mjs';
 
 const UPRIGHT = { width: 412, height: 823 };
@@ -168,7 +169,22 @@ test('a finger hits PLAY, a pause row and a selector arm at their areas\' corner
   await page.context().close();
 });
 
-test('in WebKit a window turned either way, and loaded either way, shows the whole screen', async (t) => {
+// A finger's tap on a game pixel, as WebKit on a phone reports it to the page. WebKit on the
+// desktop makes no touches of its own, nor lets a script build one, so the events carry their
+// touches themselves.
+const FINGER_TAP = (x, y) => `
+  const canvas = document.getElementById('screen');
+  const box = canvas.getBoundingClientRect();
+  const scale = box.width / ${SCREEN_WIDTH};
+  const touch = { identifier: 1, clientX: box.left + (${x} + 0.5) * scale,
+                  clientY: box.top + (${y} + 0.5) * scale };
+  for (const type of ['touchstart', 'touchend']) {
+    const event = new Event(type, { bubbles: true, cancelable: true });
+    Object.defineProperty(event, 'changedTouches', { value: [touch] });
+    canvas.dispatchEvent(event);
+  }`;
+
+test('in WebKit a window turned either way, and loaded either way, shows the whole screen; a finger hits PLAY beside it', async (t) => {
   const webkit = await startWebKit();
   t.after(() => webkit.close());
   const layout = () => webkit.script(`return ${PAGE_LAYOUT};`);
@@ -190,4 +206,19 @@ test('in WebKit a window turned either way, and loaded either way, shows the who
   await webkit.resize(SIDEWAYS.width, SIDEWAYS.height);
   await load();
   assertWholeScreen(await layout(), 'WebKit loaded sideways');
+
+  // Beside PLAY's picture a mouse's click does nothing, and a finger's tap plays.
+  await webkit.script(RECORD_CONSOLE);
+  await webkit.click('#start');
+  const read = async () => screenFrom(await webkit.script(`return ${READ_SCREEN};`));
+  await waitForScreen(null, nativeIntro, 0, 30000, 'webkit-phone-intro', read);
+  const screen = (await layout()).screen;
+  const beside = pagePoint(screen, PLAY_AREA.left + 1, PLAY_AREA.top + 1);
+  await webkit.clickAt(beside.x, beside.y);
+  await new Promise((resolve) => setTimeout(resolve, 400));
+  const created = `return testLines.some((line) => line.includes(${JSON.stringify(LEVEL_CREATED)}));`;
+  assert.equal(await webkit.script(created), false, 'a mouse beside PLAY starts nothing');
+  await webkit.script(FINGER_TAP(PLAY_AREA.left + 1, PLAY_AREA.top + 1));
+  await webkit.waitFor(created, 5000, 'the level started by a finger');
+  assert.deepEqual(await webkit.script('return testErrors;'), []);
 });
