@@ -6,8 +6,8 @@
 
 #include <SDL/SDL.h>
 
-// The button the web page presses for a finger on the screen; no mouse has it. A finger is
-// coarser than a mouse, so what it taps answers in larger areas.
+// The button the web page presses for a finger on the screen, beyond an ordinary mouse's. A
+// finger is coarser than a mouse, so what it taps answers in larger areas.
 constexpr Uint8 FINGER_BUTTON = 10;
 
 // One frame's input as the screens see it: one key and the pointer.
