@@ -215,7 +215,7 @@ void Gameengine::Show() {
     s.pFloattext->Show();
 }
 
-GameState Gameengine::Update(GameKey key, int x, int y) {
+GameState Gameengine::Update(GameKey key, int x, int y, bool byFinger) {
     Scene& s = GetScene();
     CHECK(s.levelCreated);
     const LevelDef* row = s.pLeveldata->GetLevel();
@@ -256,7 +256,7 @@ GameState Gameengine::Update(GameKey key, int x, int y) {
         s.pSelector->Update();
         processKeyInput(s, key);
         if (x >= 0 && s.selectorActive)
-            processKeyInput(s, selectorArmKeyAt(x, y));
+            processKeyInput(s, selectorArmKeyAt(x, y, byFinger));
     } else {
         if (key == GAME_KEY_BACK)
             return GAME_STATE_PAUSE;

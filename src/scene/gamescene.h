@@ -24,8 +24,8 @@ class Gameengine {
     // Harmless without a level.
     void ClearLevel();
     void Show();
-    // One frame of play; (x, y) is a click completed this frame, or (-1, -1).
-    GameState Update(GameKey key, int x, int y);
+    // One frame of play; (x, y) is a click completed this frame, or (-1, -1), by a finger or not.
+    GameState Update(GameKey key, int x, int y, bool byFinger = false);
     // The scene's state, for those who watch the play from outside: tests, fuzzers, bots.
     Scene& GetScene();
 

@@ -2,6 +2,7 @@
 
 #include "base/decimal.h"
 #include "base/wallclock.h"
+#include "platform/input.h"
 #include "shell/printable.h"
 
 #include <algorithm>
@@ -173,6 +174,21 @@ std::string readClick(const LineKind& kind, const Words& arguments, LineMeaning&
     return readNothing(kind, arguments, meaning);
 }
 
+std::string readTouch(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    meaning.event.button.button = FINGER_BUTTON;
+    meaning.event.button.state = SDL_PRESSED;
+    return readNothing(kind, arguments, meaning);
+}
+
+// A press is a mouse's ("press") or a finger's ("touch"): the game answers a finger in larger
+// areas, so a recording keeps which it was.
+std::optional<std::string> writePress(const LineKind& kind, const LineMeaning& meaning) {
+    bool finger = meaning.event.button.button == FINGER_BUTTON;
+    if (finger != (std::string_view(kind.name) == "touch"))
+        return std::nullopt;
+    return "";
+}
+
 std::string readHat(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
     for (const HatName& known : HAT_NAMES) {
         if (arguments.size() == 1 && arguments[0] == known.name) {
@@ -259,7 +275,8 @@ const LineKind LINE_KINDS[] = {
     {"key", "NAME", SDL_KEYDOWN, 0, false, false, readKey, writeKey},
     {"keyup", "NAME", SDL_KEYUP, 0, false, false, readKey, writeKey},
     {"motion", "X Y", SDL_MOUSEMOTION, 0, false, false, readMotion, writeMotion},
-    {"press", "", SDL_MOUSEBUTTONDOWN, 0, false, false, readClick, writeNothing},
+    {"press", "", SDL_MOUSEBUTTONDOWN, 0, false, false, readClick, writePress},
+    {"touch", "", SDL_MOUSEBUTTONDOWN, 0, false, false, readTouch, writePress},
     {"release", "", SDL_MOUSEBUTTONUP, 0, false, false, readClick, writeNothing},
     {"joy hat", "DIRECTION", SDL_JOYHATMOTION, 0, true, false, readHat, writeHat},
     {"joy button", "N", SDL_JOYBUTTONDOWN, 0, true, false, readButton, writeButton},

@@ -86,6 +86,30 @@ TEST(Record, AClickReplaysWhereItWasMadeAcrossAChangeOfMode) {
     EXPECT_EQ(switched.out, windowed.out);
 }
 
+// A finger on the web page's screen answers in larger areas than the mouse: beside PLAY's
+// picture its tap plays where a click does nothing, and its recording replays on the desktop as
+// a finger's.
+TEST(Record, AFingersTapBesidePlayPlaysAndReplaysAsAFingers) {
+    ASSERT_TRUE(gameAssetsBuilt());
+    const std::vector<std::string> run = {"--frames", "30", "--clock", "1700000000"};
+    E2eResult clicked =
+        E2eRun::withGameAssets("0").runScript("10 motion 26 94\n10 press\n11 release\n", run);
+    EXPECT_EQ(countOf(clicked.out, "GAME ENGINE: CREATE LEVEL - Done"), 0) << clicked.out;
+
+    std::string recording = makeTempDir() + "/finger.txt";
+    std::vector<std::string> recorded = run;
+    recorded.insert(recorded.end(), {"--record", recording});
+    E2eResult tapped =
+        E2eRun::withGameAssets("0").runScript("10 motion 26 94\n10 touch\n11 release\n", recorded);
+    ASSERT_EQ(tapped.exitStatus, 0) << tapped.err;
+    EXPECT_EQ(countOf(tapped.out, "GAME ENGINE: CREATE LEVEL - Done"), 1) << tapped.out;
+    EXPECT_NE(readFile(recording).find("\n10 touch\n11 release\n"), std::string::npos)
+        << readFile(recording);
+    E2eResult replayed =
+        E2eRun::withGameAssets("0").run({"--fast", "--script", recording, "--frames", "30"});
+    EXPECT_EQ(replayed.out, tapped.out);
+}
+
 TEST(Record, AFileThatCannotBeWrittenStopsTheGameBeforeItsWindow) {
     E2eRun run = E2eRun::withGameAssets("0");
     std::string folder = makeTempDir();

@@ -61,6 +61,7 @@ const char* const WRITTEN_LINES[] = {
     "5 motion 60 150",
     "5 motion 65535 65535",
     "5 press",
+    "5 touch",
     "6 release",
     "7 joy hat up+left",
     "7 joy hat down+right",
