@@ -71,8 +71,8 @@ bool readScript(Options& options, std::unique_ptr<std::istream>& script, std::st
     if (options.scriptPath.empty())
         return true;
     script = inputscriptOpen(options.scriptPath, error);
-    std::optional<long long> scriptClock;
-    if (!script || !inputscriptCheck(*script, options.scriptPath, error, &scriptClock))
+    ScriptSettings settings;
+    if (!script || !inputscriptCheck(*script, options.scriptPath, error, &settings))
         return false;
     script->clear();
     if (!script->seekg(0)) {
@@ -81,7 +81,7 @@ bool readScript(Options& options, std::unique_ptr<std::istream>& script, std::st
         return false;
     }
     if (!options.clock)
-        options.clock = scriptClock;
+        options.clock = settings.clock;
     return true;
 }
 
@@ -92,7 +92,7 @@ bool openRecording(Options& options, std::unique_ptr<InputRecorder>& recorder, s
         return true;
     if (!options.clock)
         options.clock = time(nullptr);
-    recorder = InputRecorder::Open(options.recordPath, *options.clock, error);
+    recorder = InputRecorder::Open(options.recordPath, ScriptSettings{options.clock}, error);
     return recorder != nullptr;
 }
 } // namespace

@@ -33,8 +33,8 @@ std::string cannotWrite(const std::string& path) {
 }
 } // namespace
 
-std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path, long long clockSeconds,
-                                                   std::string& error) {
+std::unique_ptr<InputRecorder>
+InputRecorder::Open(const std::string& path, const ScriptSettings& settings, std::string& error) {
     int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) {
         error = cannotWrite(path);
@@ -43,7 +43,7 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path, long
     std::unique_ptr<InputRecorder> recorder(new InputRecorder(file, path));
     recorder->pending = "# A session of " + optionsVersion() +
                         "# Replay it with: nightcone --script FILE\n" +
-                        inputscriptClockLine(clockSeconds);
+                        inputscriptSettingLines(settings);
     // The header goes to the disk at once: a file that takes nothing is refused here, before
     // the window opens.
     if (!recorder->writePending()) {

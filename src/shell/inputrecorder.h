@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/input.h"
+#include "shell/inputscript.h"
 
 #include <SDL/SDL.h>
 #include <memory>
@@ -14,8 +15,9 @@
 class InputRecorder {
   public:
     // Null, with the reason in error, when the file cannot be written.
-    static std::unique_ptr<InputRecorder> Open(const std::string& path, long long clockSeconds,
-                                               std::string& error);
+    // The recording starts with the lines of the settings the session reads (its clock).
+    static std::unique_ptr<InputRecorder> Open(const std::string& path,
+                                               const ScriptSettings& settings, std::string& error);
     virtual ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;

@@ -62,13 +62,13 @@ const HatName HAT_NAMES[] = {
 // A key is pressed with Alt held when its name starts with this.
 constexpr std::string_view ALT_PREFIX = "alt+";
 
-// What one line says: its frame, and its event or, for the clock, the seconds it pins.
+// What one line says: its frame, and its event or, for a setting, the settings with its own.
 struct LineMeaning {
     long frame = 0;
     // Value-initialised, so every byte of the union is zero; braces clear only its first member,
     // and the writer reads the key's modifiers and the pad's numbers.
     SDL_Event event = SDL_Event();
-    long long seconds = 0;
+    ScriptSettings settings;
 };
 
 struct LineKind;
@@ -84,10 +84,10 @@ using WriteArguments = std::optional<std::string> (*)(const LineKind& kind,
 struct LineKind {
     const char* name;      // the words after the frame that name the kind
     const char* arguments; // what follows, as the usage shows it; "A|B" for one word of two
-    Uint32 type;      // the event's type (wider in the browser's SDL); SDL_NOEVENT for no event
-    Uint8 appState;   // for a change of the window: which of SDL's states changes
-    bool padded;      // a pad's event: "pad N" at the end names a pad other than pad 0
-    bool atStartOnly; // the line belongs to frame 0
+    Uint32 type;    // the event's type (wider in the browser's SDL); SDL_NOEVENT for a setting
+    Uint8 appState; // for a change of the window: which of SDL's states changes
+    bool padded;    // a pad's event: "pad N" at the end names a pad other than pad 0
+    bool setting;   // no event but a setting of the whole session, read from frame 0
     ReadArguments read;
     WriteArguments write;
 };
@@ -260,14 +260,17 @@ std::optional<std::string> writeWindowChange(const LineKind& kind, const LineMea
 
 // Pins the clock from the start, as --clock does.
 std::string readClock(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
-    if (arguments.size() != 1 ||
-        !decimalParse(arguments[0], 0, WALLCLOCK_MAX_PINNED, meaning.seconds))
+    long long seconds = 0;
+    if (arguments.size() != 1 || !decimalParse(arguments[0], 0, WALLCLOCK_MAX_PINNED, seconds))
         return needs(kind, "the seconds from 0 to " + std::to_string(WALLCLOCK_MAX_PINNED));
+    meaning.settings.clock = seconds;
     return "";
 }
 
 std::optional<std::string> writeClock(const LineKind&, const LineMeaning& meaning) {
-    return std::to_string(meaning.seconds);
+    if (!meaning.settings.clock)
+        return std::nullopt;
+    return std::to_string(*meaning.settings.clock);
 }
 
 // In the order --help shows them.
@@ -363,8 +366,8 @@ const LineKind* readLine(const Words& words, LineMeaning& meaning, std::string& 
         size_t taken = nameLength(kind, words);
         if (taken == 0)
             continue;
-        if (kind.atStartOnly && meaning.frame != 0) {
-            problem = printableQuoted(kind.name) + " pins the clock from the start: its frame is 0";
+        if (kind.setting && meaning.frame != 0) {
+            problem = printableQuoted(kind.name) + " sets the whole session: its frame is 0";
             return nullptr;
         }
         Words arguments(words.begin() + taken, words.end());
@@ -391,13 +394,6 @@ std::string writtenLine(const LineKind& kind, const LineMeaning& meaning) {
     return line + "\n";
 }
 
-const LineKind& kindNamed(std::string_view name) {
-    for (const LineKind& kind : LINE_KINDS)
-        if (name == kind.name)
-            return kind;
-    abort();
-}
-
 template <typename Table> std::string namesOf(const Table& table) {
     std::string names;
     for (const auto& entry : table)
@@ -407,22 +403,24 @@ template <typename Table> std::string namesOf(const Table& table) {
 } // namespace
 
 std::string inputscriptLines(long frame, const SDL_Event& event) {
-    if (event.type == SDL_NOEVENT)
-        return "";
     LineMeaning meaning;
     meaning.frame = frame;
     meaning.event = event;
     std::string lines;
     for (const LineKind& kind : LINE_KINDS)
-        if (kind.type == event.type)
+        if (!kind.setting && kind.type == event.type)
             lines += writtenLine(kind, meaning);
     return lines;
 }
 
-std::string inputscriptClockLine(long long seconds) {
+std::string inputscriptSettingLines(const ScriptSettings& settings) {
     LineMeaning meaning;
-    meaning.seconds = seconds;
-    return writtenLine(kindNamed("clock"), meaning);
+    meaning.settings = settings;
+    std::string lines;
+    for (const LineKind& kind : LINE_KINDS)
+        if (kind.setting)
+            lines += writtenLine(kind, meaning);
+    return lines;
 }
 
 std::vector<std::string> inputscriptKindNames() {
@@ -435,7 +433,7 @@ std::vector<std::string> inputscriptKindNames() {
 std::vector<std::string> inputscriptUsage() {
     std::vector<std::string> phrases;
     for (const LineKind& kind : LINE_KINDS) {
-        std::string phrase = std::string(kind.atStartOnly ? "0 " : "FRAME ") + kind.name;
+        std::string phrase = std::string(kind.setting ? "0 " : "FRAME ") + kind.name;
         if (*kind.arguments)
             phrase += std::string(" ") + kind.arguments;
         phrases.push_back(phrase + ",");
@@ -499,6 +497,7 @@ bool InputscriptReader::Next(ScriptEvent& event) {
         }
         LineMeaning meaning;
         meaning.frame = static_cast<long>(frame);
+        meaning.settings = settings;
         std::string problem;
         const LineKind* kind = readLine(Words(words.begin() + 1, words.end()), meaning, problem);
         if (!kind) {
@@ -506,8 +505,8 @@ bool InputscriptReader::Next(ScriptEvent& event) {
             return false;
         }
         lastFrame = meaning.frame;
-        if (kind->type == SDL_NOEVENT) {
-            clock = meaning.seconds;
+        if (kind->setting) {
+            settings = meaning.settings;
             continue;
         }
         event = ScriptEvent{meaning.frame, meaning.event};
@@ -519,27 +518,27 @@ bool InputscriptReader::Next(ScriptEvent& event) {
 namespace {
 // Reads the script to its end, keeping its events where events is given.
 bool readAll(std::istream& in, const std::string& name, std::vector<ScriptEvent>* events,
-             std::string& error, std::optional<long long>* clock) {
+             std::string& error, ScriptSettings* settings) {
     InputscriptReader reader(in, name);
     ScriptEvent event;
     while (reader.Next(event))
         if (events)
             events->push_back(event);
-    if (clock && reader.Clock())
-        *clock = reader.Clock();
+    if (settings)
+        *settings = reader.Settings();
     error = reader.Error();
     return error.empty();
 }
 } // namespace
 
 bool inputscriptParse(std::istream& in, const std::string& name, std::vector<ScriptEvent>& events,
-                      std::string& error, std::optional<long long>* clock) {
-    return readAll(in, name, &events, error, clock);
+                      std::string& error, ScriptSettings* settings) {
+    return readAll(in, name, &events, error, settings);
 }
 
 bool inputscriptCheck(std::istream& in, const std::string& name, std::string& error,
-                      std::optional<long long>* clock) {
-    return readAll(in, name, nullptr, error, clock);
+                      ScriptSettings* settings) {
+    return readAll(in, name, nullptr, error, settings);
 }
 
 std::unique_ptr<std::istream> inputscriptOpen(const std::string& path, std::string& error) {
@@ -552,7 +551,7 @@ std::unique_ptr<std::istream> inputscriptOpen(const std::string& path, std::stri
 }
 
 bool inputscriptRead(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
-                     std::optional<long long>* clock) {
+                     ScriptSettings* settings) {
     std::unique_ptr<std::istream> in = inputscriptOpen(path, error);
-    return in && inputscriptParse(*in, path, events, error, clock);
+    return in && inputscriptParse(*in, path, events, error, settings);
 }
