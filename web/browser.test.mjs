@@ -16,12 +16,13 @@ import path from 'node:path';
 import { serveFolder } from './testsupport/server.mjs';
 import { KEYS } from './testsupport/remote.mjs';
 import { testInEachEngine } from './testsupport/engines.mjs';
+import { startFirefox } from './testsupport/firefox.mjs';
 import { SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences } from './testsupport/pictures.mjs';
 import {
   DESKTOP, MOSTLY, READ_SCREEN, RECORD_CONSOLE, assertNoMagenta, browser, levelTrace, nativeIntro,
   nativeLevel0, nativeLevelTrace, nativePause, openGame, openPage, outputDir, pressKeys,
-  readScreen, root, screenFrom, server, visitUntilStart, waitForLine, waitForScreen, waitForStart,
-  waitFrames, webDir,
+  readScreen, root, screenFrom, server, servePageCopy, visitUntilStart, waitForLine, waitForScreen,
+  waitForStart, waitFrames, webDir,
 } from './testsupport/browser.mjs';
 
 
@@ -320,17 +321,6 @@ test('a gamepad plays the intro and a level, its stick one step a push past the 
   assert.deepEqual(errors, []);
   await page.context().close();
 });
-
-// A copy of the built page on a server of its own, which the test can take away and bring back
-// with a new build.
-async function servePageCopy() {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-web-'));
-  fs.cpSync(webDir, folder, {
-    recursive: true,
-    filter: (source) => !['CMakeFiles', 'test-output'].includes(path.basename(source)),
-  });
-  return { folder, server: await serveFolder(folder) };
-}
 
 async function waitForStores(page, wanted) {
   const deadline = Date.now() + 30000;
@@ -687,6 +677,63 @@ testInEachEngine('the page loads, starts, plays by key and click, pauses and rel
   await remote.click('#start');
   await waitForRemoteScreen(nativeIntro, 0, 30000, 'intro-offline');
   assert.deepEqual(await remote.script('return testErrors;'), []);
+});
+
+// Firefox on a phone held sideways: a coarse pointer, and taps of BiDi's fingers, which Firefox
+// hands the page as touch events. WebKitGTK's driver offers no touch screen.
+test("in Firefox a phone's touch screen starts the game, plays it by taps and sounds", async (t) => {
+  const firefox = await startFirefox({ viewport: { width: 844, height: 390 }, touch: true });
+  t.after(() => firefox.close());
+  const boxOf = (selector) => firefox.script(
+    'return document.querySelector(arguments[0]).getBoundingClientRect().toJSON();', selector);
+  const tap = async (selector) => {
+    const box = await boxOf(selector);
+    await firefox.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  const tapGamePixel = async (x, y) => {
+    const box = await boxOf('#screen');
+    const scale = box.width / SCREEN_WIDTH;
+    await firefox.tapAt(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
+  };
+  const waitForFirefoxScreen = (expected, allowed, timeout, name) =>
+    waitForScreen(null, expected, allowed, timeout, `firefox-touch-${name}`,
+                  async () => screenFrom(await firefox.script(`return ${READ_SCREEN};`)));
+  const waitForFirefoxLine = (wanted, count = 1) => firefox.waitFor(
+    `return testLines.filter((line) => line.includes(${JSON.stringify(wanted)})).length >= ${count};`,
+    2000, `the line "${wanted}"`);
+
+  await firefox.open(`${server.url}/index.html`);
+  await firefox.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
+  await firefox.script(RECORD_CONSOLE);
+  assert.match(await firefox.script("return document.getElementById('start').innerText;"),
+               /tap to play/i);
+  const back = await boxOf('#back');
+  assert.ok(back.width >= 44 && back.height >= 44, `Back is ${back.width}x${back.height}`);
+
+  // The tap on the start button starts the sound, heard by the test's sound server.
+  await tap('#start');
+  await waitForFirefoxScreen(nativeIntro, 0, 30000, 'intro');
+  await firefox.waitFor("return SDL.audioContext?.state === 'running';", 5000, 'the sound');
+  assert.ok((await firefox.soundStreams()) > 0, 'no sound reaches the server');
+
+  // PLAY, Back to pause, "Return to Game"; the cone machine opens the selector, Back leaves it,
+  // and an arm picks the cone.
+  await tapGamePixel(...PLAY);
+  await waitForFirefoxScreen(nativeLevel0, MOSTLY, 5000, 'level0');
+  await tap('#back');
+  await waitForFirefoxScreen(nativePause, MOSTLY, 5000, 'pause');
+  await tapGamePixel(...RETURN_TO_GAME);
+  await waitForFirefoxScreen(nativeLevel0, MOSTLY, 5000, 'resumed');
+  await firefox.screenshot(path.join(outputDir, 'firefox-phone.png'));
+  await tapGamePixel(...CONE_MACHINE);
+  await waitForFirefoxLine('we are baking a cone...');
+  await tap('#back');
+  await waitForFirefoxLine('We pressed backup on the selector');
+  await tapGamePixel(...CONE_MACHINE);
+  await waitForFirefoxLine('we are baking a cone...', 2);
+  await tapGamePixel(...SELECTOR_LEFT_ARM);
+  await waitForFirefoxLine('giving product to machine...');
+  assert.deepEqual(await firefox.script('return testErrors;'), []);
 });
 
 // The tune the game plays, by its file's name, once it sounds; null while none does.

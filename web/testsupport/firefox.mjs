@@ -15,8 +15,11 @@ const until = (...args) => untilIn('Firefox', ...args);
 const TOUCH_PREFERENCES = { 'ui.primaryPointerCapabilities': 1, 'dom.w3c_touch_events.enabled': 1 };
 
 // Starts the sound server and Firefox with one page, as large as the viewport given, a phone's
-// touch screen when touch is true; close() ends both.
-export async function startFirefox({ viewport = { width: 1024, height: 768 }, touch = false } = {}) {
+// touch screen when touch is true, and the script given run in each page before any of its own;
+// close() ends both.
+export async function startFirefox({
+  viewport = { width: 1024, height: 768 }, touch = false, initScript,
+} = {}) {
   const sound = await startSoundServer();
   let browser;
   try {
@@ -30,6 +33,7 @@ export async function startFirefox({ viewport = { width: 1024, height: 768 }, to
   }
   const [page] = await browser.pages();
   await page.setViewport(viewport);
+  if (initScript) await page.evaluateOnNewDocument(initScript);
   // A WebDriver script: the body of a function, given the arguments, whose value it returns.
   const script = (source, ...args) => page.evaluate(
     `(function() { ${source} }).apply(null, ${JSON.stringify(args)})`);
@@ -47,6 +51,7 @@ export async function startFirefox({ viewport = { width: 1024, height: 768 }, to
     // A mouse click, or a finger's tap, at a point of the page, in CSS pixels.
     clickAt: (x, y) => perform(pressActions(x, y)),
     tapAt: (x, y) => perform(pressActions(x, y, 'touch')),
+    screenshot: (file) => page.screenshot({ path: file }),
     // How many sounds play into the sound server.
     soundStreams: sound.streams,
     close: async () => {
