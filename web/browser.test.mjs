@@ -680,7 +680,8 @@ testInEachEngine('the page loads, starts, plays by key and click, pauses and rel
 });
 
 // Firefox on a phone held sideways: a coarse pointer, and taps of BiDi's fingers, which Firefox
-// hands the page as touch events. WebKitGTK's driver offers no touch screen.
+// hands the page as touch events. WebKitGTK's driver hands a touch pointer's taps to the page as
+// the mouse's, so this plays in Firefox alone.
 test("in Firefox a phone's touch screen starts the game, plays it by taps and sounds", async (t) => {
   const firefox = await startFirefox({ viewport: { width: 844, height: 390 }, touch: true });
   t.after(() => firefox.close());

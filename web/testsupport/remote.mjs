@@ -1,10 +1,11 @@
-// What the engines driven from outside Node share: a wait for something in the page, and what a
+// What the engines driven over WebDriver share: a wait for something in the page, and what a
 // player does as W3C WebDriver's input actions, which WebDriver and WebDriver BiDi take alike:
-// keys by their WebDriver codes, and a press of the mouse or a finger at a point of the page, in
-// CSS pixels.
+// keys by their WebDriver codes, and a press of the mouse or a finger at a point of the page,
+// in CSS pixels.
 
 // Calls check() every tenth of a second until it returns something true (a throw counts as not
-// yet), and returns that; fails after timeout milliseconds, naming the engine and what it waited for.
+// yet), and returns that; fails after timeout milliseconds, naming the engine and what it
+// waited for.
 export async function until(engine, check, timeout, what) {
   const deadline = Date.now() + timeout;
   for (;;) {
