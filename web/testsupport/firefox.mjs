@@ -22,18 +22,20 @@ export async function startFirefox({
 } = {}) {
   const sound = await startSoundServer();
   let browser;
+  let page;
   try {
     browser = await puppeteer.launch({
       browser: 'firefox', protocol: 'webDriverBiDi', executablePath: FIREFOX, headless: true,
       env: sound.env, extraPrefsFirefox: touch ? TOUCH_PREFERENCES : {},
     });
+    [page] = await browser.pages();
+    await page.setViewport(viewport);
+    if (initScript) await page.evaluateOnNewDocument(initScript);
   } catch (error) {
+    await browser?.close().catch(() => {});
     await sound.close();
     throw error;
   }
-  const [page] = await browser.pages();
-  await page.setViewport(viewport);
-  if (initScript) await page.evaluateOnNewDocument(initScript);
   // A WebDriver script: the body of a function, given the arguments, whose value it returns.
   const script = (source, ...args) => page.evaluate(
     `(function() { ${source} }).apply(null, ${JSON.stringify(args)})`);
