@@ -683,7 +683,8 @@ testInEachEngine('the page loads, starts, plays by key and click, pauses and rel
 // hands the page as touch events. WebKitGTK's driver hands a touch pointer's taps to the page as
 // the mouse's, so this plays in Firefox alone.
 test("in Firefox a phone's touch screen starts the game, plays it by taps and sounds", async (t) => {
-  const firefox = await startFirefox({ viewport: { width: 844, height: 390 }, touch: true });
+  const phone = PHONES.find(({ name }) => name === 'landscape');
+  const firefox = await startFirefox({ viewport: { ...phone.viewport, deviceScaleFactor: 3 }, touch: true });
   t.after(() => firefox.close());
   const boxOf = (selector) => firefox.script(
     'return document.querySelector(arguments[0]).getBoundingClientRect().toJSON();', selector);
@@ -710,6 +711,10 @@ test("in Firefox a phone's touch screen starts the game, plays it by taps and so
                /tap to play/i);
   const back = await boxOf('#back');
   assert.ok(back.width >= 44 && back.height >= 44, `Back is ${back.width}x${back.height}`);
+  // Each game pixel as many whole device pixels as fit, as in Chromium.
+  const screen = await boxOf('#screen');
+  assert.ok(Math.abs(screen.width * 3 - phone.devicePixels * SCREEN_WIDTH) < 0.5,
+            `screen ${screen.width}x${screen.height} CSS pixels`);
 
   // The tap on the start button starts the sound, heard by the test's sound server.
   await tap('#start');
