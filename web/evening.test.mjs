@@ -63,7 +63,7 @@ test('a night won, left through the pause menu and played again is the night lef
   await page.context().close();
 });
 
-testInEachEngine('too, the night left is played again', async (remote) => {
+testInEachEngine('the night left is played again, as in Chromium', async (remote) => {
   const desktop = expected();
   const { address } = writeEveningScript();
   await remote.open(`${server.url}/index.html?level=1&script=${address}`);
@@ -77,4 +77,4 @@ testInEachEngine('too, the night left is played again', async (remote) => {
   assert.equal(await remote.script('return Module._nightcone_level();'), 1);
   assert.deepEqual(nightsTrace(await remote.script('return testLines;'), NIGHTS_STARTED), desktop);
   assert.deepEqual(await remote.script('return testErrors;'), []);
-}, { timeout: REPLAY_SECONDS * 1000 + 60000 });
+}, { timeout: REPLAY_SECONDS * 1000 + 60000, together: true });
