@@ -6,6 +6,9 @@ import fs from 'node:fs';
 import net from 'node:net';
 import { keyActions, pressActions, until as untilIn } from './remote.mjs';
 
+// The keys' codes, for the tests that drive WebKit alone.
+export { KEYS } from './remote.mjs';
+
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
