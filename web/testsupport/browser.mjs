@@ -73,6 +73,22 @@ after(async () => {
   await server?.close();
 });
 
+// A copy of the built page in a folder of its own, which the test may change.
+export function copyPage() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-web-'));
+  fs.cpSync(webDir, folder, {
+    recursive: true,
+    filter: (source) => !['CMakeFiles', 'test-output'].includes(path.basename(source)),
+  });
+  return folder;
+}
+
+// The copy on a server of its own, which the test can take away and bring back with a new build.
+export async function servePageCopy() {
+  const folder = copyPage();
+  return { folder, server: await serveFolder(folder) };
+}
+
 export const DESKTOP = { viewport: { width: 1024, height: 768 } };
 
 // A fresh page with every console line and page error recorded. The page comes from the test's
