@@ -171,6 +171,10 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
             result.options.continueNight = true;
             continue;
         }
+        if (name == "--no-hints" && !value) {
+            result.options.hints = false;
+            continue;
+        }
         if (!takesValue(name))
             return failure("unknown option " + printableQuoted(arg));
         if (!value) {
@@ -201,7 +205,10 @@ std::string optionsUsage() {
            "                           ~/.local/state/nightcone/night); --level holds over it.\n"
            "                           The menu entry passes it, and its action \"Start from\n"
            "                           night 1\" adds --level 1. Without --continue the game\n"
-           "                           writes no file\n"
+           "                           writes no file; with it, what the hints have taught\n"
+           "                           is kept beside the night, in hints\n"
+           "  --no-hints               show no hints: the pointer and captions that tell a new\n"
+           "                           player each step of serving\n"
            "  --record FILE            write everything you press to FILE as you play, as a\n"
            "                           script that --script replays; attach it to a bug report\n"
            "  --script FILE            replay input events from FILE, one a line:\n" +

@@ -30,6 +30,8 @@ struct Options {
     std::string recordPath; // --record: where the session's input is written, empty for none
     // --continue: the first game starts at the night last started, and each night is kept
     bool continueNight = false;
+    // --no-hints: no pointer and captions over the stand telling the next step
+    bool hints = true;
 };
 
 enum OptionsOutcome {

@@ -4,6 +4,7 @@
 #include "platform/soundplayer.h"
 #include "rules/leveldata.h"
 #include "scene/gamescene.h"
+#include "scene/hintpicture.h"
 #include "shell/startlevel.h"
 
 #include <optional>
@@ -26,6 +27,7 @@ void Shell::StartFrame() {
 
 InputRequest Shell::HandleEvent(const SDL_Event& event, const Viewport& viewport) {
     InputRequest request = inputHandleEvent(input, event, viewport);
+    inputKind = inputkindAfter(inputKind, event);
     switch (request) {
     case INPUT_REQUEST_VOLUME_UP:
     case INPUT_REQUEST_VOLUME_DOWN:
@@ -140,6 +142,7 @@ ShellChange Shell::runGame() {
     GameState state =
         engine.Update(input.key, clicked ? input.mouseX : -1, clicked ? input.mouseY : -1);
     engine.Show();
+    showHint();
     switch (state) {
     case GAME_STATE_LEVEL_FAILED:
         openPopup(POPUP_TEXT_LEVEL_FAILED);
@@ -147,6 +150,8 @@ ShellChange Shell::runGame() {
         soundplayer.setMusic(MUSIC_FAILED, REPEAT_MUSIC_ONCE);
         return SHELL_CHANGE_LEVEL_FAILED;
     case GAME_STATE_LEVEL_COMPLETE:
+        if (hints)
+            hints->NightSurvived();
         // Surviving the last level completes the game, and a new game replays it.
         if (gameLevel == LAST_LEVEL) {
             openPopup(POPUP_TEXT_GAME_COMPLETE);
@@ -165,6 +170,15 @@ ShellChange Shell::runGame() {
         break;
     }
     return SHELL_CHANGE_NONE;
+}
+
+// Over the stand, from what the frame left on it.
+void Shell::showHint() {
+    if (!hints)
+        return;
+    hints->Watch(engine.GetScene());
+    if (const Hint* hint = hints->Current())
+        hintDraw(screen, *hint, inputKind, hints->ShownFrames());
 }
 
 // The popup lies over the last game picture, which stays on the screen.

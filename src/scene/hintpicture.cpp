@@ -1,0 +1,76 @@
+#include "scene/hintpicture.h"
+
+#include "base/assetpath.h"
+#include "base/gameframe.h"
+#include "platform/draw.h"
+#include "platform/imagecache.h"
+
+#include <algorithm>
+
+namespace {
+// The pointer bobs this many pixels, a full swing in BOB_FRAMES frames.
+constexpr int BOB_PIXELS = 4;
+constexpr int BOB_FRAMES = 16;
+constexpr int CAPTION_MARGIN = 2;
+
+SDL_Surface* pictureOf(const char* stem) {
+    return imageCacheGet(std::string(ASSETS_DIR "osd/hint_") + stem + ".bmp");
+}
+
+int widthOf(SDL_Surface* picture) {
+    return picture ? picture->w : 0;
+}
+
+int heightOf(SDL_Surface* picture) {
+    return picture ? picture->h : 0;
+}
+
+// Up and down in a triangle wave, so that the eye finds it.
+int bobAt(int shownFrames) {
+    int phase = shownFrames % BOB_FRAMES;
+    int half = BOB_FRAMES / 2;
+    return (phase < half ? phase : BOB_FRAMES - phase) * BOB_PIXELS / half;
+}
+} // namespace
+
+HintCaption hintCaption(const Hint& hint, InputKind kind) {
+    switch (hint.step) {
+    case HINT_NEW_MACHINE:
+        return {nullptr, &HINT_MACHINE_WORDS[hint.machineType]};
+    case HINT_THREE_ITEMS:
+        return {nullptr, &HINT_STEP_WORDS[hint.step]};
+    default:
+        break;
+    }
+    bool byDirection = hint.step == HINT_PICK && hint.arm >= 0 &&
+                       (kind == INPUT_KIND_KEYS || kind == INPUT_KIND_PAD);
+    const HintWords* word = byDirection ? &HINT_ARM_WORDS[hint.arm] : &HINT_PRESS_WORDS[kind];
+    return {word, &HINT_STEP_WORDS[hint.step]};
+}
+
+std::string hintCaptionText(const Hint& hint, InputKind kind) {
+    HintCaption caption = hintCaption(hint, kind);
+    std::string text = caption.word ? std::string(caption.word->text) + ": " : "";
+    return text + caption.phrase->text;
+}
+
+void hintDraw(SDL_Surface* screen, const Hint& hint, InputKind kind, int shownFrames) {
+    SDL_Surface* pointer = pictureOf(HINT_POINTER_STEM);
+    HintCaption caption = hintCaption(hint, kind);
+    SDL_Surface* word = caption.word ? pictureOf(caption.word->stem) : nullptr;
+    SDL_Surface* phrase = pictureOf(caption.phrase->stem);
+
+    int pointerTop = hint.point.y - heightOf(pointer) - bobAt(shownFrames);
+    drawPicture(pointer, screen, hint.point.x - widthOf(pointer) / 2, pointerTop);
+
+    int width = widthOf(word) + widthOf(phrase);
+    int height = std::max(heightOf(word), heightOf(phrase));
+    int left =
+        std::clamp(hint.point.x - width / 2, CAPTION_MARGIN, SCREEN_WIDTH - CAPTION_MARGIN - width);
+    // Above the pointer's highest swing, or below the point when that leaves the screen.
+    int top = hint.point.y - heightOf(pointer) - BOB_PIXELS - height;
+    if (top < CAPTION_MARGIN)
+        top = hint.point.y + CAPTION_MARGIN * 2;
+    drawPicture(word, screen, left, top);
+    drawPicture(phrase, screen, left + widthOf(word), top);
+}
