@@ -12,6 +12,11 @@ namespace {
 constexpr int BOB_PIXELS = 4;
 constexpr int BOB_FRAMES = 16;
 constexpr int CAPTION_MARGIN = 2;
+// Where the pointer's tip rests: over a customer's head, just above a machine's middle or an
+// arm of the selector, so that it hides little of what it shows.
+constexpr int CUSTOMER_HEAD_Y = 36;
+constexpr int TIP_ABOVE_MACHINE = 10;
+constexpr int TIP_ABOVE_ARM = 4;
 
 SDL_Surface* pictureOf(const char* stem) {
     return imageCacheGet(std::string(ASSETS_DIR "osd/hint_") + stem + ".bmp");
@@ -60,7 +65,10 @@ void hintDraw(SDL_Surface* screen, const Hint& hint, InputKind kind, int shownFr
     SDL_Surface* word = caption.word ? pictureOf(caption.word->stem) : nullptr;
     SDL_Surface* phrase = pictureOf(caption.phrase->stem);
 
-    int pointerTop = hint.point.y - heightOf(pointer) - bobAt(shownFrames);
+    int tipY = hint.step == HINT_PICK         ? hint.point.y - TIP_ABOVE_ARM
+               : hint.place < CUSTOMER_PLACES ? CUSTOMER_HEAD_Y
+                                              : hint.point.y - TIP_ABOVE_MACHINE;
+    int pointerTop = tipY - heightOf(pointer) - bobAt(shownFrames);
     drawPicture(pointer, screen, hint.point.x - widthOf(pointer) / 2, pointerTop);
 
     int width = widthOf(word) + widthOf(phrase);
@@ -68,7 +76,7 @@ void hintDraw(SDL_Surface* screen, const Hint& hint, InputKind kind, int shownFr
     int left =
         std::clamp(hint.point.x - width / 2, CAPTION_MARGIN, SCREEN_WIDTH - CAPTION_MARGIN - width);
     // Above the pointer's highest swing, or below the point when that leaves the screen.
-    int top = hint.point.y - heightOf(pointer) - BOB_PIXELS - height;
+    int top = tipY - heightOf(pointer) - BOB_PIXELS - height;
     if (top < CAPTION_MARGIN)
         top = hint.point.y + CAPTION_MARGIN * 2;
     drawPicture(word, screen, left, top);

@@ -192,6 +192,32 @@ std::optional<Hint> handsEmptyHint(const Scene& scene, const std::vector<Order>&
 unsigned bitOf(int index) {
     return 1u << index;
 }
+// Whether the stand shows the step of the hint done, when its hint has just gone away.
+bool stepDone(const Scene& scene, const Hint& hint) {
+    const Customer* customer = actorAs<Customer>(scene, hint.place);
+    const MachineTimeBased* timed = actorAs<MachineTimeBased>(scene, hint.place);
+    bool selectorHere = scene.selectorActive && scene.selectedPlace == &scene.places[hint.place];
+    bool holding = scene.pPlayer && scene.pPlayer->product;
+    switch (hint.step) {
+    case HINT_TAKE_ORDER:
+        return customer && customer->hasOrdered;
+    case HINT_BAKE_CONE:
+    case HINT_FILL_CONE:
+    case HINT_ADD_TOPPING:
+        return selectorHere || (timed && timed->working);
+    case HINT_PICK:
+        return !scene.selectorActive && (!timed || timed->working);
+    case HINT_TAKE_PRODUCT:
+        return timed && !timed->product && holding;
+    case HINT_SERVE:
+        return (!customer || customer->state >= CUSTOMER_TO_LEAVE) && !holding;
+    case HINT_TRASH:
+        return !holding;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 std::optional<Hint> hintNextStep(const Scene& scene) {
@@ -238,40 +264,27 @@ std::optional<Hint> Hints::firstMeeting(const Scene& scene) {
 }
 
 void Hints::Watch(const Scene& scene) {
+    learnWhatWasNew();
     std::optional<Hint> next = firstMeeting(scene);
     if (!next) {
         next = hintNextStep(scene);
         if (next && progress.survivedANight && (progress.stepsDone & bitOf(next->step)))
             next.reset();
     }
-    learnFrom(scene, next);
     bool same = current && next && current->step == next->step && current->place == next->place &&
                 current->arm == next->arm;
+    if (current && !same && current->step < HINT_SERVING_STEPS && stepDone(scene, *current))
+        progress.stepsDone |= bitOf(current->step);
     shownFrames = same ? shownFrames + 1 : 0;
     current = next;
 }
 
-// A step is done when its hint goes away with the cursor on its place; something new is known
-// once its hint has been seen for a while.
-void Hints::learnFrom(const Scene& scene, const std::optional<Hint>& next) {
-    if (!current || !scene.levelCreated)
+// Something new is known once its hint has shown for a few seconds.
+void Hints::learnWhatWasNew() {
+    if (!current || shownFrames + 1 < NEW_THING_FRAMES)
         return;
-    bool sameStep = next && next->step == current->step && next->place == current->place &&
-                    next->arm == current->arm;
-    bool atPlace = scene.selectedPlace == &scene.places[current->place];
-    bool seenLongEnough = shownFrames + 1 >= NEW_THING_FRAMES;
-    switch (current->step) {
-    case HINT_NEW_MACHINE:
-        if (seenLongEnough)
-            progress.machinesMet |= bitOf(current->machineType);
-        break;
-    case HINT_THREE_ITEMS:
-        if (seenLongEnough || !sameStep)
-            progress.threeItemsMet = true;
-        break;
-    default:
-        if (!sameStep && atPlace)
-            progress.stepsDone |= bitOf(current->step);
-        break;
-    }
+    if (current->step == HINT_NEW_MACHINE)
+        progress.machinesMet |= bitOf(current->machineType);
+    if (current->step == HINT_THREE_ITEMS)
+        progress.threeItemsMet = true;
 }

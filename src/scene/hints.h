@@ -70,7 +70,7 @@ class Hints {
 
   private:
     std::optional<Hint> firstMeeting(const Scene& scene);
-    void learnFrom(const Scene& scene, const std::optional<Hint>& next);
+    void learnWhatWasNew();
 
     HintProgress progress;
     std::optional<Hint> current;

@@ -34,7 +34,11 @@ TEST_F(NovicePlayer, SurvivesTheFirstNightByTheHintsAlone) {
             if (withHints) {
                 EXPECT_EQ(outcome, GAME_STATE_LEVEL_COMPLETE)
                     << how << ": " << earned << " of " << goal;
-                EXPECT_TRUE(hints.Progress().stepsDone != 0) << how;
+                // It learnt every step the first night's stand has.
+                for (HintStep step : {HINT_TAKE_ORDER, HINT_BAKE_CONE, HINT_PICK, HINT_TAKE_PRODUCT,
+                                      HINT_FILL_CONE, HINT_SERVE})
+                    EXPECT_TRUE(hints.Progress().stepsDone & (1u << step))
+                        << how << ", step " << step;
             } else {
                 EXPECT_EQ(outcome, GAME_STATE_LEVEL_FAILED)
                     << how << ": " << earned << " of " << goal;
