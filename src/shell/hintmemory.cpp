@@ -1,5 +1,6 @@
 #include "shell/hintmemory.h"
 
+#include "base/decimal.h"
 #include "shell/nightstate.h"
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 namespace {
 // A few short lines; anything longer is not this file.
 constexpr std::streamsize MAX_FILE_SIZE = 256;
+// The steps and the machines are a few bits each.
+constexpr long long MAX_BITS = 0xffff;
 } // namespace
 
 std::string hintmemoryPath(const std::string& nightPath) {
@@ -22,18 +25,29 @@ std::string hintmemoryText(const HintProgress& progress) {
            std::to_string(progress.threeItemsMet ? 1 : 0) + "\n";
 }
 
+// Each line a name and a number within its bounds, in the order written.
 HintProgress hintmemoryParse(const std::string& text) {
+    struct Line {
+        const char* name;
+        long long most;
+        long long value;
+    } lines[] = {
+        {"survived", 1, 0}, {"steps", MAX_BITS, 0}, {"machines", MAX_BITS, 0}, {"three", 1, 0}};
     std::istringstream words(text);
-    std::string survived, steps, machines, three;
-    unsigned survivedValue = 0, threeValue = 0;
-    HintProgress progress;
-    if (!(words >> survived >> survivedValue >> steps >> progress.stepsDone >> machines >>
-          progress.machinesMet >> three >> threeValue) ||
-        survived != "survived" || steps != "steps" || machines != "machines" || three != "three" ||
-        survivedValue > 1 || threeValue > 1)
+    for (Line& line : lines) {
+        std::string name, number;
+        if (!(words >> name >> number) || name != line.name ||
+            !decimalParse(number, 0, line.most, line.value))
+            return HintProgress();
+    }
+    std::string more;
+    if (words >> more)
         return HintProgress();
-    progress.survivedANight = survivedValue == 1;
-    progress.threeItemsMet = threeValue == 1;
+    HintProgress progress;
+    progress.survivedANight = lines[0].value == 1;
+    progress.stepsDone = static_cast<unsigned>(lines[1].value);
+    progress.machinesMet = static_cast<unsigned>(lines[2].value);
+    progress.threeItemsMet = lines[3].value == 1;
     return progress;
 }
 
