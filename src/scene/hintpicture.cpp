@@ -38,7 +38,7 @@ int bobAt(int shownFrames) {
 }
 } // namespace
 
-HintCaption hintCaption(const Hint& hint, InputKind kind) {
+HintCaption hintCaption(const Hint& hint, InputKind kind, bool mouseToo) {
     switch (hint.step) {
     case HINT_NEW_MACHINE:
         return {nullptr, &HINT_MACHINE_WORDS[hint.machineType]};
@@ -49,19 +49,26 @@ HintCaption hintCaption(const Hint& hint, InputKind kind) {
     }
     bool byDirection = hint.step == HINT_PICK && hint.arm >= 0 &&
                        (kind == INPUT_KIND_KEYS || kind == INPUT_KIND_PAD);
-    const HintWords* word = byDirection ? &HINT_ARM_WORDS[hint.arm] : &HINT_PRESS_WORDS[kind];
+    const HintWords* word = byDirection                           ? &HINT_ARM_WORDS[hint.arm]
+                            : mouseToo && kind == INPUT_KIND_KEYS ? &HINT_KEYS_OR_MOUSE_WORDS
+                                                                  : &HINT_PRESS_WORDS[kind];
     return {word, &HINT_STEP_WORDS[hint.step]};
 }
 
-std::string hintCaptionText(const Hint& hint, InputKind kind) {
-    HintCaption caption = hintCaption(hint, kind);
+std::string hintCaptionText(const Hint& hint, InputKind kind, bool mouseToo) {
+    HintCaption caption = hintCaption(hint, kind, mouseToo);
     std::string text = caption.word ? std::string(caption.word->text) + ": " : "";
     return text + caption.phrase->text;
 }
 
-void hintDraw(SDL_Surface* screen, const Hint& hint, InputKind kind, int shownFrames) {
+void hintDraw(SDL_Surface* screen, const Hints& hints, InputKind kind) {
+    const Hint* shown = hints.Current();
+    if (!shown)
+        return;
+    const Hint& hint = *shown;
+    int shownFrames = hints.ShownFrames();
     SDL_Surface* pointer = pictureOf(HINT_POINTER_STEM);
-    HintCaption caption = hintCaption(hint, kind);
+    HintCaption caption = hintCaption(hint, kind, hints.TellsMouse());
     SDL_Surface* word = caption.word ? pictureOf(caption.word->stem) : nullptr;
     SDL_Surface* phrase = pictureOf(caption.phrase->stem);
 

@@ -14,10 +14,11 @@ struct HintCaption {
     const HintWords* phrase;
 };
 
-HintCaption hintCaption(const Hint& hint, InputKind kind);
+// mouseToo: a key player is told that a click does it too.
+HintCaption hintCaption(const Hint& hint, InputKind kind, bool mouseToo = false);
 // The caption as one line, "TAP: TAKE THE ORDER".
-std::string hintCaptionText(const Hint& hint, InputKind kind);
+std::string hintCaptionText(const Hint& hint, InputKind kind, bool mouseToo = false);
 
-// Draws the pointer over the hint's point, bobbing with the frames it has shown, and its
-// caption beside it, kept on the screen.
-void hintDraw(SDL_Surface* screen, const Hint& hint, InputKind kind, int shownFrames);
+// Draws the current hint: the pointer over its point, bobbing with the frames it has shown, and
+// its caption beside it, kept on the screen. Nothing without a hint.
+void hintDraw(SDL_Surface* screen, const Hints& hints, InputKind kind);

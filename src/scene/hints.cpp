@@ -15,6 +15,8 @@ using Ingredients = std::vector<enIngredientType>;
 
 // A hint about something new shows this many frames, then it is known.
 constexpr int NEW_THING_FRAMES = 100;
+// A key player is told that the mouse works too while this many frames of hints show.
+constexpr int MOUSE_NOTE_FRAMES = 250;
 
 // An order shown in a bubble and still waited for.
 struct Order {
@@ -263,8 +265,10 @@ std::optional<Hint> Hints::firstMeeting(const Scene& scene) {
     return std::nullopt;
 }
 
-void Hints::Watch(const Scene& scene) {
+void Hints::Watch(const Scene& scene, InputKind kind) {
     learnWhatWasNew();
+    if (current && kind == INPUT_KIND_KEYS && ++framesToldKeys >= MOUSE_NOTE_FRAMES)
+        progress.mouseTold = true;
     std::optional<Hint> next = firstMeeting(scene);
     if (!next) {
         next = hintNextStep(scene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/inputkind.h"
 #include "scene/scene.h"
 #include "stand/placegraph.h"
 
@@ -37,11 +38,13 @@ struct HintProgress {
     unsigned stepsDone = 0;   // a bit for each serving step done at its hint
     unsigned machinesMet = 0; // a bit for each MachineType
     bool threeItemsMet = false;
+    bool mouseTold = false; // a key player was told that the mouse works too
 };
 
 inline bool operator==(const HintProgress& a, const HintProgress& b) {
     return a.survivedANight == b.survivedANight && a.stepsDone == b.stepsDone &&
-           a.machinesMet == b.machinesMet && a.threeItemsMet == b.threeItemsMet;
+           a.machinesMet == b.machinesMet && a.threeItemsMet == b.threeItemsMet &&
+           a.mouseTold == b.mouseTold;
 }
 inline bool operator!=(const HintProgress& a, const HintProgress& b) {
     return !(a == b);
@@ -58,11 +61,14 @@ std::optional<Hint> hintNextStep(const Scene& scene);
 class Hints {
   public:
     // Looks at the scene after its frame: the hint of this frame, and what the last one taught.
-    void Watch(const Scene& scene);
+    // kind: the input the player last used.
+    void Watch(const Scene& scene, InputKind kind);
     // The hint to show now, or null.
     const Hint* Current() const { return current ? &*current : nullptr; }
     // Frames the current hint has been showing, for the pointer's bob.
     int ShownFrames() const { return shownFrames; }
+    // Whether the captions tell a key player that a click does it too; for their first seconds.
+    bool TellsMouse() const { return !progress.mouseTold; }
 
     void NightSurvived() { progress.survivedANight = true; }
     const HintProgress& Progress() const { return progress; }
@@ -75,4 +81,5 @@ class Hints {
     HintProgress progress;
     std::optional<Hint> current;
     int shownFrames = 0;
+    int framesToldKeys = 0; // frames a key player has seen hints
 };

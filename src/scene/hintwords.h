@@ -14,6 +14,8 @@ inline constexpr HintWords HINT_PRESS_WORDS[] = {
     {"press_pointer", "CLICK"},
     {"press_touch", "TAP"},
 };
+// For a key player's first hints: the mouse works too.
+inline constexpr HintWords HINT_KEYS_OR_MOUSE_WORDS = {"press_keys_or_mouse", "CTRL OR CLICK"};
 
 // What picks an arm of the open selector with keys or a pad: the arm's direction, by slot
 // (left, right, up, down).

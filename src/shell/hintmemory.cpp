@@ -22,7 +22,8 @@ std::string hintmemoryText(const HintProgress& progress) {
     return "survived " + std::to_string(progress.survivedANight ? 1 : 0) + "\nsteps " +
            std::to_string(progress.stepsDone) + "\nmachines " +
            std::to_string(progress.machinesMet) + "\nthree " +
-           std::to_string(progress.threeItemsMet ? 1 : 0) + "\n";
+           std::to_string(progress.threeItemsMet ? 1 : 0) + "\nmouse " +
+           std::to_string(progress.mouseTold ? 1 : 0) + "\n";
 }
 
 // Each line a name and a number within its bounds, in the order written.
@@ -31,8 +32,11 @@ HintProgress hintmemoryParse(const std::string& text) {
         const char* name;
         long long most;
         long long value;
-    } lines[] = {
-        {"survived", 1, 0}, {"steps", MAX_BITS, 0}, {"machines", MAX_BITS, 0}, {"three", 1, 0}};
+    } lines[] = {{"survived", 1, 0},
+                 {"steps", MAX_BITS, 0},
+                 {"machines", MAX_BITS, 0},
+                 {"three", 1, 0},
+                 {"mouse", 1, 0}};
     std::istringstream words(text);
     for (Line& line : lines) {
         std::string name, number;
@@ -48,6 +52,7 @@ HintProgress hintmemoryParse(const std::string& text) {
     progress.stepsDone = static_cast<unsigned>(lines[1].value);
     progress.machinesMet = static_cast<unsigned>(lines[2].value);
     progress.threeItemsMet = lines[3].value == 1;
+    progress.mouseTold = lines[4].value == 1;
     return progress;
 }
 

@@ -1,6 +1,8 @@
 #include "shell/shell.h"
 
+#include "base/assetpath.h"
 #include "platform/draw.h"
+#include "platform/imagecache.h"
 #include "platform/soundplayer.h"
 #include "rules/leveldata.h"
 #include "scene/gamescene.h"
@@ -132,6 +134,9 @@ ShellChange Shell::runIntro() {
         drawPicture(pictures.playButton, screen, 25, 110);
     else
         drawPicture(pictures.quitButton, screen, 25, 138);
+    // Over the lines that name keys, the touch way for a touch player.
+    if (inputKind == INPUT_KIND_TOUCH)
+        drawPicture(imageCacheGet(ASSETS_DIR "osd/intro_touch.bmp"), screen, 0, 168);
     return change;
 }
 
@@ -176,13 +181,13 @@ ShellChange Shell::runGame() {
 void Shell::showHint() {
     if (!hints)
         return;
-    hints->Watch(engine.GetScene());
-    if (const Hint* hint = hints->Current())
-        hintDraw(screen, *hint, inputKind, hints->ShownFrames());
+    hints->Watch(engine.GetScene(), inputKind);
+    hintDraw(screen, *hints, inputKind);
 }
 
 // The popup lies over the last game picture, which stays on the screen.
 ShellChange Shell::runPopup() {
+    popupSpeakTouch(inputKind == INPUT_KIND_TOUCH);
     popup.Show();
     ScreenState result =
         popup.Update(input.key, input.mouseX, input.mouseY, input.mouseDown, input.mouseClicked);

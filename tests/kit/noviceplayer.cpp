@@ -33,6 +33,6 @@ GameState Noviceplayer::playFrame() {
     GameState state = engine.Update(key, x, y);
     engine.Show();
     if (hints)
-        hints->Watch(scene);
+        hints->Watch(scene, style == STYLE_KEYS ? INPUT_KIND_KEYS : INPUT_KIND_POINTER);
     return state;
 }

@@ -145,6 +145,13 @@ TEST_F(HintSteps, PointAtThePlaceOfTheStepAndNameTheInputLastUsed) {
                 word = HINT_ARM_WORDS[hint->arm].text;
             EXPECT_EQ(hintCaptionText(*hint, kind), word + ": " + HINT_STEP_WORDS[step.step].text)
                 << step.name;
+            // A key player's first hints say that a click does it too.
+            std::string firstWord = kind == INPUT_KIND_KEYS && step.step != HINT_PICK
+                                        ? std::string(HINT_KEYS_OR_MOUSE_WORDS.text)
+                                        : word;
+            EXPECT_EQ(hintCaptionText(*hint, kind, true),
+                      firstWord + ": " + HINT_STEP_WORDS[step.step].text)
+                << step.name;
         }
     }
 }
@@ -177,15 +184,15 @@ TEST(InputKind, FollowsThePressesAlone) {
 TEST_F(HintSteps, AfterANightSurvivedTellOnlyWhatIsNew) {
     Hints hints;
     startLevel(0);
-    hints.Watch(*scene);
+    hints.Watch(*scene, INPUT_KIND_POINTER);
     EXPECT_EQ(hints.Current(), nullptr) << "nothing to do yet";
     arrive(1).state = CUSTOMER_WAITING_TO_ORDER;
-    hints.Watch(*scene);
+    hints.Watch(*scene, INPUT_KIND_POINTER);
     ASSERT_NE(hints.Current(), nullptr);
     EXPECT_EQ(hints.Current()->step, HINT_TAKE_ORDER);
     select(1);
     frame(GAME_KEY_ACTION);
-    hints.Watch(*scene);
+    hints.Watch(*scene, INPUT_KIND_POINTER);
     EXPECT_EQ(hints.Current()->step, HINT_BAKE_CONE);
     EXPECT_TRUE(hints.Progress().stepsDone & (1u << HINT_TAKE_ORDER));
 
@@ -194,7 +201,7 @@ TEST_F(HintSteps, AfterANightSurvivedTellOnlyWhatIsNew) {
     startLevel(LAST_LEVEL);
     int newMachineFrames = 0;
     for (int i = 0; i < 2000; i++) {
-        hints.Watch(*scene);
+        hints.Watch(*scene, INPUT_KIND_POINTER);
         if (!hints.Current())
             break;
         EXPECT_EQ(hints.Current()->step, HINT_NEW_MACHINE);
@@ -208,11 +215,11 @@ TEST_F(HintSteps, AfterANightSurvivedTellOnlyWhatIsNew) {
     EXPECT_EQ(newMachineFrames, __builtin_popcount(lastNight & ~firstNight) * 100);
     EXPECT_EQ(hints.Progress().machinesMet, lastNight | firstNight);
     waitingFor(1, {cone, scoop});
-    hints.Watch(*scene);
+    hints.Watch(*scene, INPUT_KIND_POINTER);
     ASSERT_NE(hints.Current(), nullptr) << "baking was never done at its hint";
     EXPECT_EQ(hints.Current()->step, HINT_BAKE_CONE);
     customerAt(1).state = CUSTOMER_WAITING_TO_ORDER;
-    hints.Watch(*scene);
+    hints.Watch(*scene, INPUT_KIND_POINTER);
     EXPECT_EQ(hints.Current(), nullptr) << "taking an order was done";
 }
 

@@ -19,7 +19,7 @@ TEST(Hintmemory, KeepsWhatWasLearntBesideTheNight) {
     std::string problem;
     ASSERT_TRUE(hintmemoryWrite(path, learnt, problem)) << problem;
     EXPECT_TRUE(hintmemoryRead(path) == learnt);
-    EXPECT_EQ(readFile(path), "survived 1\nsteps 69\nmachines 21\nthree 0\n");
+    EXPECT_EQ(readFile(path), "survived 1\nsteps 69\nmachines 21\nthree 0\nmouse 0\n");
 }
 
 // Anything but the file as written teaches nothing: the hints only show again.
@@ -27,9 +27,9 @@ TEST(Hintmemory, ForgetsAFileNotAsWritten) {
     const std::string damaged[] = {
         "",
         "survived 1\nsteps 3\n",
-        "survived 2\nsteps 3\nmachines 1\nthree 0\n",
-        "night 1\nsteps 3\nmachines 1\nthree 0\n",
-        "survived 1\nsteps -3\nmachines 1\nthree 0\n",
+        "survived 2\nsteps 3\nmachines 1\nthree 0\nmouse 0\n",
+        "night 1\nsteps 3\nmachines 1\nthree 0\nmouse 0\n",
+        "survived 1\nsteps -3\nmachines 1\nthree 0\nmouse 0\n",
         std::string(4096, 'x'),
     };
     std::string path = makeTempDir() + "/hints";

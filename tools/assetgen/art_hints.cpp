@@ -60,6 +60,7 @@ void addBands(Pictures& out, const HintWords (&words)[N], char ink, const char* 
 void paintHints(Pictures& out) {
     out.push_back({std::string("osd/hint_") + HINT_POINTER_STEM + ".bmp", pointer()});
     addBands(out, HINT_PRESS_WORDS, 'y', ":");
+    addBands(out, {HINT_KEYS_OR_MOUSE_WORDS}, 'y', ":");
     addBands(out, HINT_ARM_WORDS, 'y', ":");
     addBands(out, HINT_STEP_WORDS, 'w');
     addBands(out, HINT_MACHINE_WORDS, 'Y');
