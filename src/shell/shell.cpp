@@ -50,6 +50,7 @@ InputRequest Shell::HandleEvent(const SDL_Event& event, const Viewport& viewport
 // pause popup waits for the player's return: it is never confirmed by them.
 ShellChange Shell::RunFrame() {
     volumedisplay.Erase(screen);
+    popupSpeakTouch(inputKind == INPUT_KIND_TOUCH);
     ShellChange change = runScreen();
     if (input.putAway && PauseShift())
         change = SHELL_CHANGE_PAUSED;
@@ -187,7 +188,6 @@ void Shell::showHint() {
 
 // The popup lies over the last game picture, which stays on the screen.
 ShellChange Shell::runPopup() {
-    popupSpeakTouch(inputKind == INPUT_KIND_TOUCH);
     popup.Show();
     ScreenState result =
         popup.Update(input.key, input.mouseX, input.mouseY, input.mouseDown, input.mouseClicked);
