@@ -32,9 +32,9 @@ struct TouchFooter {
     int x;
 };
 const TouchFooter TOUCH_FOOTERS[] = {
-    {"Press B to continue.", "Tap the message to continue.", 62},
-    {"Press B to retry.", "Tap the message to retry.", 74},
-    {"Use ARROWS and select with B", "Tap a line to choose it.", 78},
+    {"Press B to continue.", "Tap the message to continue.", 67},
+    {"Press B to retry.", "Tap the message to retry.", 78},
+    {"Use ARROWS and select with B", "Tap a line to choose it.", 88},
 };
 
 const TouchFooter* touchFooterOf(const char* footer) {
