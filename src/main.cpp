@@ -188,14 +188,15 @@ void keepNight(ShellChange change) {
 }
 
 #ifdef __EMSCRIPTEN__
-// The page keeps what the hints taught in its own storage (web/page.js).
+// The page keeps what the hints taught in its own storage (web/hintskept.js).
 void keepHintsOnPage(const HintProgress& progress) {
     EM_ASM(
         {
             if (Module['keepHints'])
-                Module['keepHints']($0, $1, $2, $3);
+                Module['keepHints']($0, $1, $2, $3, $4);
         },
-        progress.survivedANight, progress.stepsDone, progress.machinesMet, progress.threeItemsMet);
+        progress.survivedANight, progress.stepsDone, progress.machinesMet, progress.threeItemsMet,
+        progress.mouseTold);
 }
 #else
 void keepHintsOnPage(const HintProgress&) {}
@@ -387,12 +388,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_volume(int level) {
 
 // What the hints taught on an earlier visit, from the page's storage.
 extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_hints(int survived, int steps, int machines,
-                                                         int threeItems) {
+                                                         int threeItems, int mouseTold) {
     HintProgress progress;
     progress.survivedANight = survived != 0;
     progress.stepsDone = static_cast<unsigned>(steps);
     progress.machinesMet = static_cast<unsigned>(machines);
     progress.threeItemsMet = threeItems != 0;
+    progress.mouseTold = mouseTold != 0;
     if (hints)
         hints->SetProgress(progress);
     else

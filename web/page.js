@@ -61,6 +61,7 @@
     }
     running = true;
     Module['callMain'](args);
+    gameHints.handOver();
     soundButton.gameStarts();
   }
 
@@ -146,6 +147,7 @@
       forgetStartLevel();
     },
     onVolumeChange: soundButton.volumeChanged,
+    keepHints: gameHints.keep,
     // Confirming the credits ends the game, as on the desktop.
     onExit: function() {
       running = false;

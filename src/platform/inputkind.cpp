@@ -27,8 +27,10 @@ void inputkindNextPressFrom(InputKind kind) {
 
 InputKind inputkindAfter(InputKind kind, const SDL_Event& event) {
     switch (event.type) {
-    case SDL_KEYDOWN:
-        return event.key.keysym.sym == SDLK_ESCAPE ? kind : pressFrom(INPUT_KIND_KEYS);
+    case SDL_KEYDOWN: {
+        InputKind pressed = pressFrom(INPUT_KIND_KEYS);
+        return event.key.keysym.sym == SDLK_ESCAPE ? kind : pressed;
+    }
     case SDL_MOUSEBUTTONDOWN:
         return pressFrom(INPUT_KIND_POINTER);
     case SDL_JOYBUTTONDOWN:
