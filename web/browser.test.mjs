@@ -18,6 +18,7 @@ import { KEYS, startWebKit } from './testsupport/webkit.mjs';
 import { SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences } from './testsupport/pictures.mjs';
 import {
   DESKTOP, MOSTLY, READ_SCREEN, RECORD_CONSOLE, assertNoMagenta, browser, levelTrace, nativeIntro,
+  nativeIntroTouch,
   nativeLevel0, nativeLevelTrace, nativePause, openGame, openPage, outputDir, pressKeys,
   readScreen, root, screenFrom, server, visitUntilStart, waitForLine, waitForScreen, waitForStart,
   waitFrames, webDir,
@@ -216,7 +217,8 @@ for (const phone of PHONES) {
     assert.ok(countDifferences(await readScreen(page), nativeIntro) > 0, 'the finger is on QUIT');
     await finger.slideTo(...PLAY);
     await waitFrames(page, 4);
-    assert.equal(countDifferences(await readScreen(page), nativeIntro), 0, 'pressed, not started');
+    // A touch player is told the touch way in place of the keys.
+    assert.equal(countDifferences(await readScreen(page), nativeIntroTouch), 0, 'pressed, not started');
     await finger.lift();
     await waitForScreen(page, nativeLevel0, MOSTLY, 5000, `level0-${phone.name}`);
 

@@ -12,9 +12,9 @@ namespace {
 constexpr int BOB_PIXELS = 4;
 constexpr int BOB_FRAMES = 16;
 constexpr int CAPTION_MARGIN = 2;
-// Where the pointer's tip rests: over a customer's head, just above a machine's middle or an
+// Where the pointer's tip rests: under a customer's feet, just above a machine's middle or an
 // arm of the selector, so that it hides little of what it shows.
-constexpr int CUSTOMER_HEAD_Y = 36;
+constexpr int CUSTOMER_FEET_Y = 84;
 constexpr int TIP_ABOVE_MACHINE = 10;
 constexpr int TIP_ABOVE_ARM = 4;
 
@@ -66,26 +66,29 @@ void hintDraw(SDL_Surface* screen, const Hints& hints, InputKind kind) {
     if (!shown)
         return;
     const Hint& hint = *shown;
-    int shownFrames = hints.ShownFrames();
-    SDL_Surface* pointer = pictureOf(HINT_POINTER_STEM);
     HintCaption caption = hintCaption(hint, kind, hints.TellsMouse());
     SDL_Surface* word = caption.word ? pictureOf(caption.word->stem) : nullptr;
     SDL_Surface* phrase = pictureOf(caption.phrase->stem);
-
-    int tipY = hint.step == HINT_PICK         ? hint.point.y - TIP_ABOVE_ARM
-               : hint.place < CUSTOMER_PLACES ? CUSTOMER_HEAD_Y
-                                              : hint.point.y - TIP_ABOVE_MACHINE;
-    int pointerTop = tipY - heightOf(pointer) - bobAt(shownFrames);
-    drawPicture(pointer, screen, hint.point.x - widthOf(pointer) / 2, pointerTop);
-
     int width = widthOf(word) + widthOf(phrase);
     int height = std::max(heightOf(word), heightOf(phrase));
     int left =
         std::clamp(hint.point.x - width / 2, CAPTION_MARGIN, SCREEN_WIDTH - CAPTION_MARGIN - width);
-    // Above the pointer's highest swing, or below the point when that leaves the screen.
-    int top = tipY - heightOf(pointer) - BOB_PIXELS - height;
-    if (top < CAPTION_MARGIN)
-        top = hint.point.y + CAPTION_MARGIN * 2;
+    int bob = bobAt(hints.ShownFrames());
+
+    // A customer is shown from below, where neither the night sky nor its order is covered; the
+    // rest from above, the caption over the pointer's highest swing.
+    int top = 0;
+    if (hint.step != HINT_PICK && hint.place < CUSTOMER_PLACES) {
+        SDL_Surface* pointer = pictureOf(HINT_POINTER_UP_STEM);
+        drawPicture(pointer, screen, hint.point.x - widthOf(pointer) / 2, CUSTOMER_FEET_Y + bob);
+        top = CUSTOMER_FEET_Y + heightOf(pointer) + BOB_PIXELS;
+    } else {
+        SDL_Surface* pointer = pictureOf(HINT_POINTER_STEM);
+        int tipY = hint.point.y - (hint.step == HINT_PICK ? TIP_ABOVE_ARM : TIP_ABOVE_MACHINE);
+        drawPicture(pointer, screen, hint.point.x - widthOf(pointer) / 2,
+                    tipY - heightOf(pointer) - bob);
+        top = tipY - heightOf(pointer) - BOB_PIXELS - height;
+    }
     drawPicture(word, screen, left, top);
     drawPicture(phrase, screen, left + widthOf(word), top);
 }

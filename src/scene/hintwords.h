@@ -50,5 +50,7 @@ inline constexpr HintWords HINT_MACHINE_WORDS[] = {
     {"new_instant_3", "NEW: THE EXTRA EARNS A TIP"},
 };
 
-// The pointer that bobs over the place of the hint, its tip at the bottom centre.
+// The pointer that bobs over the place of the hint, its tip at the bottom centre, and the same
+// pointing up from below a customer, its tip at the top centre.
 inline constexpr const char* HINT_POINTER_STEM = "pointer";
+inline constexpr const char* HINT_POINTER_UP_STEM = "pointer_up";

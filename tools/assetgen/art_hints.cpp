@@ -4,36 +4,30 @@
 #include "lettering.h"
 #include "scene/hintwords.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int CAPTION_SIZE = 18;
-constexpr int BAND_PADDING = 3;
+constexpr int BAND_PADDING = 2;
 
-Canvas pointer() {
-    Canvas c(15, 17);
-    c.stamp(
-        {
-            "....kkkkkkk....",
-            "....kYYyyyk....",
-            "....kYyyyyk....",
-            "....kYyyyyk....",
-            "....kYyyyyk....",
-            "....kYyyyyk....",
-            "....kYyyyok....",
-            "kkkkkYyyyykkkkk",
-            "kYYYYyyyyyyyyok",
-            ".kYyyyyyyyyyok.",
-            "..kYyyyyyyyok..",
-            "...kYyyyyyok...",
-            "....kyyyyok....",
-            ".....kyyok.....",
-            "......kok......",
-            ".......k.......",
-            "...............",
-        },
-        0, 0);
+// Pointing down, lit from the top left.
+const std::vector<std::string> POINTER_ROWS = {
+    "....kkkkkkk....", "....kYYyyyk....", "....kYyyyyk....", "....kYyyyyk....",
+    "....kYyyyyk....", "....kYyyyyk....", "....kYyyyok....", "kkkkkYyyyykkkkk",
+    "kYYYYyyyyyyyyok", ".kYyyyyyyyyyok.", "..kYyyyyyyyok..", "...kYyyyyyok...",
+    "....kyyyyok....", ".....kyyok.....", "......kok......", ".......k.......",
+};
+
+// Turned over, it points up from below.
+Canvas pointer(bool up) {
+    std::vector<std::string> rows = POINTER_ROWS;
+    if (up)
+        std::reverse(rows.begin(), rows.end());
+    Canvas c(int(rows[0].size()), int(rows.size()));
+    c.stamp(rows, 0, 0);
     return c;
 }
 
@@ -58,7 +52,8 @@ void addBands(Pictures& out, const HintWords (&words)[N], char ink, const char* 
 } // namespace
 
 void paintHints(Pictures& out) {
-    out.push_back({std::string("osd/hint_") + HINT_POINTER_STEM + ".bmp", pointer()});
+    out.push_back({std::string("osd/hint_") + HINT_POINTER_STEM + ".bmp", pointer(false)});
+    out.push_back({std::string("osd/hint_") + HINT_POINTER_UP_STEM + ".bmp", pointer(true)});
     addBands(out, HINT_PRESS_WORDS, 'y', ":");
     addBands(out, {HINT_KEYS_OR_MOUSE_WORDS}, 'y', ":");
     addBands(out, HINT_ARM_WORDS, 'y', ":");
