@@ -570,7 +570,8 @@ test('on a phone the sound starts with the tap on the start button, as WebKit al
   // A finger on PLAY that the phone cancels starts nothing; a tap there does.
   await (await putFingersDown(page, PLAY)).cancel();
   await page.waitForTimeout(500);
-  await waitForScreen(page, nativeIntro, 0, 1000, 'intro-after-cancel');
+  // Touched, the title tells the touch way in place of the keys.
+  await waitForScreen(page, nativeIntroTouch, 0, 1000, 'intro-after-cancel');
   await tapGame(page, ...PLAY);
   await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-after-cancel');
 
