@@ -10,12 +10,15 @@
 #include "platform/displaylost.h"
 #include "platform/draw.h"
 #include "platform/gamepad.h"
+#include "platform/inputkind.h"
 #include "platform/pacing.h"
 #include "platform/soundplayer.h"
 #include "platform/surfaceptr.h"
 #include "platform/windowicon.h"
 #include "scene/gamescene.h"
+#include "scene/hints.h"
 #include "shell/harness.h"
+#include "shell/hintmemory.h"
 #include "shell/nightstate.h"
 #include "shell/popup.h"
 #include "shell/shell.h"
@@ -57,6 +60,12 @@ long frame = 0;
 Uint32 frameDeadline = 0;
 // With --continue, the file that keeps the night last started; empty without.
 std::string nightFile;
+// The hints over the shifts, none with --no-hints; with --continue what they taught is kept in
+// hintFile, and the progress last kept is remembered so that only a change is written.
+std::unique_ptr<Hints> hints;
+std::string hintFile;
+HintProgress keptHints;
+bool hintsUnkeptTold = false;
 
 // A step of the start-up that ends in main's result, 0 when the game ran to its end.
 using StartStep = int (*)();
@@ -196,11 +205,53 @@ void keepNight(ShellChange change) {
         fprintf(stderr, "nightcone: %s\n", problem.c_str());
 }
 
+#ifdef __EMSCRIPTEN__
+// The page keeps what the hints taught in its own storage (web/hintskept.js).
+void keepHintsOnPage(const HintProgress& progress) {
+    EM_ASM(
+        {
+            if (Module['keepHints'])
+                Module['keepHints']($0, $1, $2, $3, $4);
+        },
+        progress.survivedANight, progress.stepsDone, progress.machinesMet, progress.threeItemsMet,
+        progress.mouseTold);
+}
+#else
+void keepHintsOnPage(const HintProgress&) {}
+#endif
+
+void startHints() {
+    if (!harness->options.hints)
+        return;
+    hints = std::make_unique<Hints>();
+    if (!nightFile.empty()) {
+        hintFile = hintmemoryPath(nightFile);
+        hints->SetProgress(hintmemoryRead(hintFile));
+    }
+    keptHints = hints->Progress();
+    shell->UseHints(hints.get());
+}
+
+// What the hints taught is kept when it changes; a disk that refuses it costs one line in the
+// run and the hints shown again next time.
+void keepHints() {
+    if (!hints || hints->Progress() == keptHints)
+        return;
+    keptHints = hints->Progress();
+    keepHintsOnPage(keptHints);
+    std::string problem;
+    if (hintFile.empty() || hintmemoryWrite(hintFile, keptHints, problem) || hintsUnkeptTold)
+        return;
+    hintsUnkeptTold = true;
+    fprintf(stderr, "nightcone: %s\n", problem.c_str());
+}
+
 // One frame, the same on the desktop and in the browser, and the time the next one is due.
 void runFrame() {
     harness->beginFrame(frame);
     pollEvents(*shell);
     keepNight(shell->RunFrame());
+    keepHints();
     harness->frameDrawn(frame, screen);
     displayPresent();
     harness->framePresented(frame, displayWindow());
@@ -245,6 +296,8 @@ extern "C" void nightcone_restart_frames();
 
 // The level the page asked for before the shell was there to take it.
 std::optional<int> volumeBeforeStart;
+// What the page kept of the hints, handed over before the game has its hints.
+std::optional<HintProgress> hintsBeforeStart;
 
 // The page tells when the player puts it away and comes back.
 bool putAway = false;
@@ -300,6 +353,11 @@ int startLoop() {
         shell->SetVolume(*volumeBeforeStart);
 #endif
     continueFromKeptNight();
+    startHints();
+#ifdef __EMSCRIPTEN__
+    if (hintsBeforeStart && hints)
+        hints->SetProgress(*hintsBeforeStart);
+#endif
     frameDeadline = steadyclockMilliseconds();
     SDL_Event stale;
     while (SDL_PollEvent(&stale)) {
@@ -357,6 +415,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_volume(int level) {
         shell->SetVolume(level);
     else
         volumeBeforeStart = level;
+}
+
+// What the hints taught on an earlier visit, from the page's storage.
+extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_hints(int survived, int steps, int machines,
+                                                         int threeItems, int mouseTold) {
+    HintProgress progress;
+    progress.survivedANight = survived != 0;
+    progress.stepsDone = static_cast<unsigned>(steps);
+    progress.machinesMet = static_cast<unsigned>(machines);
+    progress.threeItemsMet = threeItems != 0;
+    progress.mouseTold = mouseTold != 0;
+    if (hints)
+        hints->SetProgress(progress);
+    else
+        hintsBeforeStart = progress;
+    keptHints = progress;
+}
+
+// The page turns a finger into a mouse and a pad into keys; it says so before the press.
+extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_next_press_from(int kind) {
+    inputkindNextPressFrom(static_cast<InputKind>(kind));
 }
 
 // The page checks a recording before it offers to play it, so that the game never starts from

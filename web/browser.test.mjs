@@ -20,6 +20,7 @@ import { startFirefox } from './testsupport/firefox.mjs';
 import { SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences } from './testsupport/pictures.mjs';
 import {
   DESKTOP, MOSTLY, READ_SCREEN, RECORD_CONSOLE, assertNoMagenta, browser, levelTrace, nativeIntro,
+  nativeIntroTouch,
   nativeLevel0, nativeLevelTrace, nativePause, openGame, openPage, outputDir, pressKeys,
   readScreen, root, screenFrom, server, servePageCopy, visitUntilStart, waitForLine, waitForScreen,
   waitForStart, waitFrames, webDir,
@@ -218,7 +219,8 @@ for (const phone of PHONES) {
     assert.ok(countDifferences(await readScreen(page), nativeIntro) > 0, 'the finger is on QUIT');
     await finger.slideTo(...PLAY);
     await waitFrames(page, 4);
-    assert.equal(countDifferences(await readScreen(page), nativeIntro), 0, 'pressed, not started');
+    // A touch player is told the touch way in place of the keys.
+    assert.equal(countDifferences(await readScreen(page), nativeIntroTouch), 0, 'pressed, not started');
     await finger.lift();
     await waitForScreen(page, nativeLevel0, MOSTLY, 5000, `level0-${phone.name}`);
 
@@ -559,7 +561,8 @@ test('on a phone the sound starts with the tap on the start button, as WebKit al
   // A finger on PLAY that the phone cancels starts nothing; a tap there does.
   await (await putFingersDown(page, PLAY)).cancel();
   await page.waitForTimeout(500);
-  await waitForScreen(page, nativeIntro, 0, 1000, 'intro-after-cancel');
+  // Touched, the title tells the touch way in place of the keys.
+  await waitForScreen(page, nativeIntroTouch, 0, 1000, 'intro-after-cancel');
   await tapGame(page, ...PLAY);
   await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-after-cancel');
 

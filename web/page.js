@@ -65,6 +65,7 @@
     }
     running = true;
     Module['callMain'](args);
+    gameHints.handOver();
     soundButton.gameStarts();
   }
 
@@ -150,6 +151,7 @@
       forgetStartLevel();
     },
     onVolumeChange: soundButton.volumeChanged,
+    keepHints: gameHints.keep,
     // Confirming the credits ends the game, as on the desktop.
     onExit: function() {
       running = false;

@@ -135,6 +135,12 @@ std::optional<int> nightstateRead(const std::string& path, std::string& problem)
 
 bool nightstateWrite(const std::string& path, int level, std::string& problem,
                      void (*beforeReplace)()) {
+    return statefileReplace(path, std::to_string(level + 1) + "\n", "the night", problem,
+                            beforeReplace);
+}
+
+bool statefileReplace(const std::string& path, const std::string& text, const std::string& what,
+                      std::string& problem, void (*beforeReplace)()) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code failure;
     if (!makeFolders(folder, failure)) {
@@ -146,14 +152,14 @@ bool nightstateWrite(const std::string& path, int level, std::string& problem,
     std::string newPath = path + ".XXXXXX";
     int fd = mkstemp(newPath.data());
     if (fd < 0) {
-        problem = reason(path, std::string("cannot keep the night: ") + strerror(errno));
+        problem = reason(path, "cannot keep " + what + ": " + strerror(errno));
         return false;
     }
     // Locked until it has replaced the night or is gone: the lock goes with the last descriptor
     // of the file, which is held beyond the close whose error counts.
     flock(fd, LOCK_EX);
     int lockHeld = dup(fd);
-    bool written = writeAll(fd, std::to_string(level + 1) + "\n");
+    bool written = writeAll(fd, text);
     int error = errno;
     if (close(fd) != 0 && written) {
         written = false;
@@ -166,7 +172,7 @@ bool nightstateWrite(const std::string& path, int level, std::string& problem,
         error = errno;
     }
     if (!written) {
-        problem = reason(path, std::string("cannot keep the night: ") + strerror(error));
+        problem = reason(path, "cannot keep " + what + ": " + strerror(error));
         unlink(newPath.c_str());
     }
     if (lockHeld >= 0)

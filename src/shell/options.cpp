@@ -203,6 +203,10 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
             result.options.noSound = true;
             continue;
         }
+        if (name == "--no-hints" && !value) {
+            result.options.hints = false;
+            continue;
+        }
         const ValueOption* option = valueOption(name);
         if (!option)
             return failure("unknown option " + printableQuoted(arg));
@@ -238,9 +242,12 @@ std::string optionsUsage() {
            "                           ~/.local/state/nightcone/night); --level holds over it.\n"
            "                           The menu entry passes it, and its action \"Start from\n"
            "                           night 1\" adds --level 1. Without --continue the game\n"
-           "                           writes no file\n"
+           "                           writes no file; with it, what the hints have taught\n"
+           "                           is kept beside the night, in hints\n"
            "  --no-sound               play silent, without opening a sound device: for a\n"
            "                           system whose sound does not work\n"
+           "  --no-hints               show no hints: the pointer and captions that tell a new\n"
+           "                           player each step of serving\n"
            "  --record FILE            write everything you press to FILE as you play, as a\n"
            "                           script that --script replays; attach it to a bug report\n"
            "  --assets DIR             read the pictures, sounds and font, and the start level\n"

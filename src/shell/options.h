@@ -33,6 +33,8 @@ struct Options {
     // --assets DIR: the folder whose assets/ the game reads, empty for the game's own
     std::string assetsDir;
     bool noSound = false; // --no-sound: play silent, with no audio device opened
+    // --no-hints: no pointer and captions over the stand telling the next step
+    bool hints = true;
 };
 
 enum OptionsOutcome {

@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 constexpr int LINE_SIZE = 100;
@@ -27,6 +28,27 @@ char popupLine2[LINE_SIZE] = "";
 char popupLine3[LINE_SIZE] = "";
 const char* popupFooter = "";
 int menuCursor = 0;
+bool touchWording = false;
+
+// A touch player has no B to press: the popups say the touch way, where a tap on the message
+// or on a line of the menu answers as the key would.
+struct TouchFooter {
+    const char* keys;
+    const char* touch;
+    int x;
+};
+const TouchFooter TOUCH_FOOTERS[] = {
+    {"Press B to continue.", "Tap the message to continue.", 67},
+    {"Press B to retry.", "Tap the message to retry.", 78},
+    {"Use ARROWS and select with B", "Tap a line to choose it.", 88},
+};
+
+const TouchFooter* touchFooterOf(const char* footer) {
+    for (const TouchFooter& entry : TOUCH_FOOTERS)
+        if (std::strcmp(entry.keys, footer) == 0)
+            return &entry;
+    return nullptr;
+}
 
 struct TextPosition {
     bool drawn;
@@ -136,7 +158,11 @@ void Popup::Show() {
     drawLine(screen, drawnLines[1], popupLine2, layout.line2);
     drawLine(screen, drawnLines[2], popupLine3, layout.line3);
     drawLine(screen, drawnLines[3], popupTitle, layout.title);
-    drawLine(screen, drawnLines[4], popupFooter, layout.footer);
+    TextPosition footerAt = layout.footer;
+    const TouchFooter* touch = touchWording ? touchFooterOf(popupFooter) : nullptr;
+    if (touch)
+        footerAt.x = touch->x;
+    drawLine(screen, drawnLines[4], popupGetFooter(), footerAt);
 }
 
 namespace {
@@ -213,7 +239,12 @@ const char* popupGetLine(int row) {
 }
 
 const char* popupGetFooter() {
-    return popupFooter;
+    const TouchFooter* touch = touchWording ? touchFooterOf(popupFooter) : nullptr;
+    return touch ? touch->touch : popupFooter;
+}
+
+void popupSpeakTouch(bool touch) {
+    touchWording = touch;
 }
 
 int popupGetMenuCursor() {

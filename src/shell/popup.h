@@ -55,4 +55,7 @@ class Popup {
 const char* popupGetTitle();
 const char* popupGetLine(int row);
 const char* popupGetFooter();
+// Whether the footers speak to a touch player ("Tap the message to retry.") rather than name a
+// key; off at first.
+void popupSpeakTouch(bool touch);
 int popupGetMenuCursor();

@@ -144,7 +144,8 @@ const Job* jobOf(const std::vector<Job>& jobs, const Product* product) {
     return nullptr;
 }
 
-// The first key of the shortest walk of the cursor to the target, or none when it is there.
+} // namespace
+
 GameKey firstKeyTowards(Scene& scene, Place* target) {
     if (scene.selectedPlace == target)
         return GAME_KEY_NONE;
@@ -166,8 +167,6 @@ GameKey firstKeyTowards(Scene& scene, Place* target) {
     }
     return GAME_KEY_NONE;
 }
-
-} // namespace
 
 Autoplayer::Autoplayer(Gameengine& engine, Style style, int framesBetweenInputs)
     : style(style), engine(engine), scene(engine.GetScene()),

@@ -53,6 +53,16 @@ TEST(PlayerOptions, WithoutThemNoNightIsChosenAndNothingRecorded) {
     EXPECT_FALSE(result.options.noSound);
 }
 
+// The hints show unless the player turns them off; the switch takes no value.
+TEST(PlayerOptions, NoHintsTurnsTheHintsOff) {
+    EXPECT_TRUE(parse({}).options.hints);
+    OptionsResult result = parse({"--no-hints", "--continue"});
+    ASSERT_EQ(result.outcome, OPTIONS_RUN) << result.error;
+    EXPECT_FALSE(result.options.hints);
+    EXPECT_EQ(parse({"--no-hints=yes"}).outcome, OPTIONS_ERROR);
+    EXPECT_NE(optionsUsage().find("--no-hints"), std::string::npos);
+}
+
 TEST(PlayerOptions, ContinueTakesNoValueAndGoesWithLevel) {
     OptionsResult result = parse({"--continue", "--level", "3"});
     ASSERT_EQ(result.outcome, OPTIONS_RUN) << result.error;

@@ -1,7 +1,9 @@
 #include "base/gameframe.h"
 #include "platform/draw.h"
+#include "platform/inputkind.h"
 #include "rules/leveldata.h"
 #include "rules/score.h"
+#include "scene/hintpicture.h"
 #include "shell/inputscript.h"
 #include "shell/popup.h"
 #include "shell/shell.h"
@@ -437,6 +439,45 @@ TEST_F(ShellTest, VolumeAndFullscreenKeysAreNoKeysOfTheGame) {
     EXPECT_EQ(soundplayer->volume, volume + 20);
     EXPECT_EQ(shell->GetInput().key, GAME_KEY_NONE);
     EXPECT_EQ(shell->GetScreen(), SCREEN_GAME);
+}
+
+// A touch player is never told to press a key: the title and the hints say tap, and the popup
+// of a night lost says how to retry by touch, until the player presses a key again.
+TEST_F(ShellTest, TellsATouchPlayerTheTouchWay) {
+    Hints hints;
+    shell->UseHints(&hints);
+    auto touchLinesShown = [&] {
+        for (int y = 168; y < 208; y++)
+            for (int x = 0; x < 128; x++)
+                if (!shows(x, y, testcolour::INTRO))
+                    return true;
+        return false;
+    };
+    runFrame("key down");
+    EXPECT_FALSE(touchLinesShown()) << "the keys' lines stay for a key player";
+    inputkindNextPressFrom(INPUT_KIND_TOUCH);
+    runFrame("press");
+    EXPECT_EQ(shell->GetInputKind(), INPUT_KIND_TOUCH);
+    EXPECT_TRUE(touchLinesShown());
+    ASSERT_EQ(
+        runFrame("motion " + std::to_string(PLAY_X) + " " + std::to_string(PLAY_Y) + "\nrelease"),
+        SHELL_CHANGE_GAME_STARTED);
+
+    std::string caption;
+    const int limit = (dataLevelInfo.levels[0].duration + 120) * FRAMES_PER_SECOND;
+    for (int i = 0; i < limit && shell->GetScreen() == SCREEN_GAME; i++) {
+        runFrame();
+        if (hints.Current() && caption.empty())
+            caption = hintCaptionText(*hints.Current(), shell->GetInputKind());
+    }
+    EXPECT_EQ(caption, "TAP: TAKE THE ORDER");
+    ASSERT_EQ(shell->GetScreen(), SCREEN_POPUP);
+    EXPECT_STREQ(popupGetFooter(), "Tap the message to retry.");
+    runFrame("key left");
+    EXPECT_STREQ(popupGetFooter(), "Press B to retry.");
+    inputkindNextPressFrom(INPUT_KIND_TOUCH);
+    EXPECT_EQ(runFrame("motion 150 90\npress\nrelease"), SHELL_CHANGE_LEVEL_CREATED)
+        << "a tap on the message retries, as the footer says";
 }
 
 } // namespace

@@ -35,6 +35,8 @@ export let browser;
 export let nativeIntro;
 export let nativeLevel0;
 export let nativePause;
+// The intro as a touch player sees it: the lines that name keys tell the touch way.
+export let nativeIntroTouch;
 
 // The desktop game's screens, drawn headless: the intro still, level 0 two frames after the
 // action key started it from the intro, and its pause menu two frames after the back key.
@@ -59,9 +61,25 @@ export function nativeScreens() {
   }
 }
 
+// A picture of the game's assets, as the desktop build made it.
+export function gamePicture(name) {
+  return readBmp(fs.readFileSync(path.join(path.dirname(nativeBinary), 'assets', name)));
+}
+
+// A copy of the screen with the picture laid over it at (x, y), as the game draws it.
+export function pasted(screen, picture, x, y) {
+  const rgba = Buffer.from(screen.rgba);
+  for (let row = 0; row < picture.height; row++) {
+    const from = row * picture.width * 4;
+    picture.rgba.copy(rgba, ((y + row) * screen.width + x) * 4, from, from + picture.width * 4);
+  }
+  return { ...screen, rgba };
+}
+
 before(async () => {
   fs.mkdirSync(outputDir, { recursive: true });
   ({ intro: nativeIntro, level0: nativeLevel0, pause: nativePause } = nativeScreens());
+  nativeIntroTouch = pasted(nativeIntro, gamePicture('osd/intro_touch.bmp'), 0, 168);
   // The pause menu must stand out from the level behind it, or finding it would prove nothing.
   assert.ok(countDifferences(nativePause, nativeLevel0) > MOSTLY, 'the pause menu covers the level');
   server = await serveFolder(webDir);
