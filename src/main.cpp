@@ -433,7 +433,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_hints(int survived, int steps
     keptHints = progress;
 }
 
-// The page turns a finger into a mouse and a pad into keys; it says so before the press.
+// The page turns a pad into keys; it says so before the press.
 extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_next_press_from(int kind) {
     inputkindNextPressFrom(static_cast<InputKind>(kind));
 }

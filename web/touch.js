@@ -43,7 +43,6 @@
       if (finger !== null) return;
       var touch = event.changedTouches[0];
       finger = touch.identifier;
-      gameKeys.nextPressFrom('touch');
       sendMouse('mousemove', touch);
       sendMouse('mousedown', touch);
       return;

@@ -1,5 +1,7 @@
 #include "platform/inputkind.h"
 
+#include "platform/input.h"
+
 namespace {
 // A pad's stick pushed less than this far is resting.
 constexpr int STICK_PUSHED = 16000;
@@ -12,8 +14,6 @@ InputKind pressFrom(InputKind own) {
     InputKind said = announced;
     bool pending = announcedPending;
     announcedPending = false;
-    if (pending && own == INPUT_KIND_POINTER && said == INPUT_KIND_TOUCH)
-        return said;
     if (pending && own == INPUT_KIND_KEYS && said == INPUT_KIND_PAD)
         return said;
     return own;
@@ -32,7 +32,7 @@ InputKind inputkindAfter(InputKind kind, const SDL_Event& event) {
         return event.key.keysym.sym == SDLK_ESCAPE ? kind : pressed;
     }
     case SDL_MOUSEBUTTONDOWN:
-        return pressFrom(INPUT_KIND_POINTER);
+        return event.button.button == FINGER_BUTTON ? INPUT_KIND_TOUCH : INPUT_KIND_POINTER;
     case SDL_JOYBUTTONDOWN:
         return INPUT_KIND_PAD;
     case SDL_JOYHATMOTION:

@@ -1,4 +1,5 @@
 #include "countedproduct.h"
+#include "platform/input.h"
 #include "platform/inputkind.h"
 #include "scene/actiondispatch.h"
 #include "scene/hintpicture.h"
@@ -60,6 +61,13 @@ SDL_Event pressOf(Uint8 type) {
     return event;
 }
 
+// The web page presses with the finger's own button.
+SDL_Event fingerPress() {
+    SDL_Event event = pressOf(SDL_MOUSEBUTTONDOWN);
+    event.button.button = FINGER_BUTTON;
+    return event;
+}
+
 TEST_F(HintSteps, PointAtThePlaceOfTheStepAndNameTheInputLastUsed) {
     const StepCase steps[] = {
         {"a customer waits to order", HINT_TAKE_ORDER, 2},
@@ -113,7 +121,7 @@ TEST_F(HintSteps, PointAtThePlaceOfTheStepAndNameTheInputLastUsed) {
         {INPUT_KIND_KEYS, "CTRL", pressOf(SDL_KEYDOWN)},
         {INPUT_KIND_PAD, "A", pressOf(SDL_JOYBUTTONDOWN)},
         {INPUT_KIND_POINTER, "CLICK", pressOf(SDL_MOUSEBUTTONDOWN)},
-        {INPUT_KIND_TOUCH, "TAP", pressOf(SDL_MOUSEBUTTONDOWN)},
+        {INPUT_KIND_TOUCH, "TAP", fingerPress()},
     };
     for (size_t i = 0; i < std::size(steps); i++) {
         const StepCase& step = steps[i];
@@ -135,8 +143,6 @@ TEST_F(HintSteps, PointAtThePlaceOfTheStepAndNameTheInputLastUsed) {
 
         InputKind kind = INPUT_KIND_KEYS;
         for (const PressCase& press : presses) {
-            if (press.kind == INPUT_KIND_TOUCH)
-                inputkindNextPressFrom(INPUT_KIND_TOUCH);
             kind = inputkindAfter(kind, press.press);
             ASSERT_EQ(kind, press.kind) << press.word;
             std::string word = press.word;
@@ -156,8 +162,8 @@ TEST_F(HintSteps, PointAtThePlaceOfTheStepAndNameTheInputLastUsed) {
     }
 }
 
-// What the last press was is only watched: the back key, motion and releases keep it, and a
-// touch the page announced makes only the next pointer press a touch.
+// What the last press was is only watched: the back key, motion and releases keep it, and the
+// finger's button is a touch.
 TEST(InputKind, FollowsThePressesAlone) {
     SDL_Event escape = pressOf(SDL_KEYDOWN);
     escape.key.keysym.sym = SDLK_ESCAPE;
@@ -170,8 +176,7 @@ TEST(InputKind, FollowsThePressesAlone) {
     for (const SDL_Event& quiet : {escape, motion, release, hatCentred, stickResting})
         EXPECT_EQ(inputkindAfter(INPUT_KIND_TOUCH, quiet), INPUT_KIND_TOUCH);
 
-    inputkindNextPressFrom(INPUT_KIND_TOUCH);
-    EXPECT_EQ(inputkindAfter(INPUT_KIND_KEYS, pressOf(SDL_MOUSEBUTTONDOWN)), INPUT_KIND_TOUCH);
+    EXPECT_EQ(inputkindAfter(INPUT_KIND_KEYS, fingerPress()), INPUT_KIND_TOUCH);
     EXPECT_EQ(inputkindAfter(INPUT_KIND_TOUCH, pressOf(SDL_MOUSEBUTTONDOWN)), INPUT_KIND_POINTER);
     // The page's pad presses keys; a key said to come from a pad is the pad's.
     inputkindNextPressFrom(INPUT_KIND_PAD);

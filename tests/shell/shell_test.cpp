@@ -455,8 +455,7 @@ TEST_F(ShellTest, TellsATouchPlayerTheTouchWay) {
     };
     runFrame("key down");
     EXPECT_FALSE(touchLinesShown()) << "the keys' lines stay for a key player";
-    inputkindNextPressFrom(INPUT_KIND_TOUCH);
-    runFrame("press");
+    runFrame("touch");
     EXPECT_EQ(shell->GetInputKind(), INPUT_KIND_TOUCH);
     EXPECT_TRUE(touchLinesShown());
     ASSERT_EQ(
@@ -475,8 +474,7 @@ TEST_F(ShellTest, TellsATouchPlayerTheTouchWay) {
     EXPECT_STREQ(popupGetFooter(), "Tap the message to retry.");
     runFrame("key left");
     EXPECT_STREQ(popupGetFooter(), "Press B to retry.");
-    inputkindNextPressFrom(INPUT_KIND_TOUCH);
-    EXPECT_EQ(runFrame("motion 150 90\npress\nrelease"), SHELL_CHANGE_LEVEL_CREATED)
+    EXPECT_EQ(runFrame("motion 150 90\ntouch\nrelease"), SHELL_CHANGE_LEVEL_CREATED)
         << "a tap on the message retries, as the footer says";
 }
 
