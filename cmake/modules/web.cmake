@@ -72,28 +72,20 @@ foreach(tune ${WEB_TUNES})
     list(APPEND WEB_TUNE_FILES tunes/${name})
 endforeach()
 
-# The page around the game, its manifest and the generated icons it installs with.
-set(WEB_PAGE_FILES page.js loader.js packs.js nights.js sound.js soundbutton.js
-    recording.js kept.js gamekeys.js touch.js pad.js
-    manifest.webmanifest)
-foreach(page_file ${WEB_PAGE_FILES})
-    configure_file(${WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)
-endforeach()
-# The style sheet goes into the page itself: the browser lays the page out once, at its size,
-# as soon as the page has come, and no wait for a second file lets it draw before the screen's
-# size is set.
-set(WEB_STYLE_LINK "<link rel=\"stylesheet\" href=\"page.css\">")
-file(READ ${WEB_DIR}/index.html WEB_PAGE)
-file(READ ${WEB_DIR}/page.css WEB_STYLE)
-string(FIND "${WEB_PAGE}" "${WEB_STYLE_LINK}" WEB_STYLE_AT)
-if(WEB_STYLE_AT LESS 0)
-    message(FATAL_ERROR "web/index.html no longer links page.css as ${WEB_STYLE_LINK}")
-endif()
-string(REPLACE "${WEB_STYLE_LINK}" "<style>\n${WEB_STYLE}</style>" WEB_PAGE "${WEB_PAGE}")
-file(WRITE ${CMAKE_BINARY_DIR}/index.html.in "${WEB_PAGE}")
-configure_file(${CMAKE_BINARY_DIR}/index.html.in ${CMAKE_BINARY_DIR}/index.html COPYONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WEB_DIR}/index.html ${WEB_DIR}/page.css)
-list(PREPEND WEB_PAGE_FILES index.html)
+# The page around the game (cmake/scripts/webpage.cmake writes its style sheet and its scripts
+# into it), its manifest and the generated icons it installs with.
+find_program(WEB_NODE NAMES node nodejs REQUIRED)
+file(GLOB WEB_PAGE_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.js)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/index.html -DPAGE=${WEB_DIR}/index.html
+        -DSTYLE=${WEB_DIR}/page.css -DWEB_DIR=${WEB_DIR} -DNODE=${WEB_NODE}
+        -DMINIFIER=${EMSCRIPTEN_ROOT_PATH}/tools/acorn-optimizer.js
+        -P ${CMAKE_SOURCE_DIR}/cmake/scripts/webpage.cmake
+    DEPENDS ${WEB_DIR}/index.html ${WEB_DIR}/page.css ${WEB_PAGE_SOURCES}
+        ${CMAKE_SOURCE_DIR}/cmake/scripts/webpage.cmake
+    VERBATIM)
+set(WEB_PAGE_FILES index.html manifest.webmanifest)
+configure_file(${WEB_DIR}/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)
 foreach(size 32 192 512)
     set(icon icons/nightcone_${size}.png)
     configure_file(${NIGHTCONE_ASSETS_DIR}/icon/nightcone_${size}.png ${CMAKE_BINARY_DIR}/${icon}
