@@ -17,6 +17,8 @@ var gameLoader = (function() {
   var WASM = 'nightcone.wasm';
   var TUNES_FOLDER = 'tunes/';
   var TUNES_IN_GAME = '/assets/sfx/';
+  // The browser's SDL_ttf draws with the CSS font family named by the path the game opens.
+  var FONT_FAMILY = 'assets/font/shlop.ttf';
   var TITLE_TUNE = 'music_title.mp3';
   var FAILED_TUNE = 'music_failed.mp3';
   var NIGHT_TUNES = ['music_world0.mp3', 'music_world1.mp3', 'music_world2.mp3', 'music_world3.mp3'];
@@ -151,6 +153,17 @@ var gameLoader = (function() {
     waiters.forEach(function(then) { then(); });
   }
 
+  // The game's font comes with the rest: registered under the path the game opens before the
+  // game, past its splash, may draw a text.
+  function withFont(files) {
+    var face = new FontFace(FONT_FAMILY, files['/' + FONT_FAMILY]);
+    document.fonts.add(face);
+    return face.load().catch(function(error) {
+      // Without the font the game still plays; its texts fall back to the page's serif font.
+      console.error('Unable to register the game font: ' + error);
+    }).then(function() { return files; });
+  }
+
   function filesOfThisBuild(pack) {
     if (pack.build !== build) throw new Error(MORE + ' is from another build of the game.');
     return pack.files;
@@ -168,7 +181,7 @@ var gameLoader = (function() {
     var url = name === MORE ? MORE : fileOfTune(name);
     download(url).then(function(result) {
       if (result.reason) throw new Error(result.reason);
-      if (name === MORE) return gamePacks.open(result.bytes).then(filesOfThisBuild);
+      if (name === MORE) return gamePacks.open(result.bytes).then(filesOfThisBuild).then(withFont);
       var files = {};
       files[tunePath(name)] = new Uint8Array(result.bytes);
       return files;

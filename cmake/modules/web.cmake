@@ -34,13 +34,12 @@ target_link_options(nightcone PRIVATE
 set_property(TARGET nightcone APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/sdl_web.js ${WEB_DIR}/prejs.js)
 
 # What the page downloads, in packs compressed by the build (cmake/scripts/webpack.cmake), each in
-# the order the game needs it: the game's script and wasm; the window icon and what the splash
-# and the intro show; then,
-# once the start is offered, every other picture and sound, which the game loads when the splash
-# is over. The tunes come last, one file each, as they are (MP3 is compressed already): a tune
-# that has not come yet starts when it comes.
-set(WEB_START_ASSETS icon/nightcone_64.png bg/splash.png bg/intro.bmp osd/introbutton_play.bmp
-    osd/introbutton_quit.bmp font/shlop.ttf)
+# the order the game needs it: the game's script and wasm; the window icon and the splash, the
+# first things the game shows; then, once the start is offered, every other picture and sound
+# and the font, which the game loads when the splash is over. The tunes come last, one file
+# each, as they are (MP3 is compressed already): a tune that has not come yet starts when it
+# comes.
+set(WEB_START_ASSETS icon/nightcone_64.png bg/splash.png)
 set(WEB_MORE_ASSETS ${WEB_ASSET_FILES})
 list(FILTER WEB_MORE_ASSETS EXCLUDE REGEX "^(icon/|sfx/music_|start_level\\.txt$)|(^|/)\\.")
 list(REMOVE_ITEM WEB_MORE_ASSETS ${WEB_START_ASSETS})
