@@ -23,6 +23,8 @@ target_link_options(nightcone PRIVATE
     "SHELL:-s STB_IMAGE=1"
     "SHELL:-s EXPORTED_FUNCTIONS=[_main,_malloc,_free,_stbi_load,_stbi_load_from_memory,_stbi_image_free,_nightcone_set_volume]"
     "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+    "SHELL:-s ENVIRONMENT=web"
+    "SHELL:-s MALLOC=emmalloc"
     # The page starts the game from its "click to play", which also lets the browser play sound.
     "SHELL:-s INVOKE_RUN=0"
     "SHELL:-s EXIT_RUNTIME=1"
