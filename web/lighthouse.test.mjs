@@ -103,7 +103,8 @@ async function firstVisits(url) {
   const bytes = middle(visits.map((visit) => visit.bytes));
   return {
     startOfferedMilliseconds: { min: Math.min(...times), median: middle(times), max: Math.max(...times) },
-    eachVisitMilliseconds: times, bytesBeforeStart: bytes, linkLimitMilliseconds: weakCellLimitMilliseconds(bytes),
+    eachVisitMilliseconds: times, lastByteMilliseconds: middle(visits.map((visit) => visit.lastByteMilliseconds)),
+    bytesBeforeStart: bytes, linkLimitMilliseconds: weakCellLimitMilliseconds(bytes),
   };
 }
 
@@ -111,7 +112,8 @@ function describe(figures) {
   const { min, median, max } = figures.startOfferedMilliseconds;
   return `the start offered after ${median} ms (median of ${VISITS}; ${min} to ${max}), ` +
          `${(figures.bytesBeforeStart / 1000).toFixed(1)} KB before it, which the link brings in ` +
-         `${figures.linkLimitMilliseconds} ms at the soonest (one round trip, then 1.6 Mbit/s)`;
+         `${figures.linkLimitMilliseconds} ms at the soonest (one round trip, then 1.6 Mbit/s); ` +
+         `their last byte came after ${figures.lastByteMilliseconds} ms`;
 }
 
 test('the first visit under the whole mobile profile, timed', { timeout: 4 * VISITS * 60000 }, async (t) => {

@@ -257,9 +257,9 @@ function reportStartOffered() {
 const RESPONSES_FINISH_MILLISECONDS = 10000;
 
 // A first visit of the page at url on a weak cell, the processor slowed the given times: once
-// the start is offered, the milliseconds until it by the page's own clock, and the bytes of the
+// the start is offered, the milliseconds until it by the page's own clock, the bytes of the
 // responses asked for before it, each counted once, whole, as it came over the network (with its
-// headers, compressed as it came).
+// headers, compressed as it came), and when the last of them came.
 export async function visitUntilStart(page, url, cpuSlowdown = 1) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Network.enable');
@@ -286,5 +286,15 @@ export async function visitUntilStart(page, url, cpuSlowdown = 1) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   const bytes = asked.reduce((sum, id) => sum + (responses.get(id) || 0), 0);
-  return { milliseconds: Math.round(milliseconds), bytes };
+  return { milliseconds: Math.round(milliseconds), bytes, lastByteMilliseconds: await lastByteBefore(page, milliseconds) };
+}
+
+// By the page's own clock, when the last byte came of what came before the given time: the page
+// and every download it finished by then.
+function lastByteBefore(page, milliseconds) {
+  return page.evaluate((until) => {
+    const ends = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .map((entry) => entry.responseEnd).filter((end) => end <= until);
+    return Math.round(Math.max(...ends));
+  }, milliseconds);
 }
