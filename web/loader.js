@@ -1,9 +1,9 @@
 // The game's files, fetched by the page itself so that it can show how far the download has come,
 // say plainly when a file fails, and keep the first download small on a weak link. Before the
-// start is offered come only the game (its script and wasm) and what the splash and the intro
-// show, each a compressed pack, asked for from the page's head and unpacked as it comes. Once
-// the start is offered the rest follows, one file at a time in the order the game needs it:
-// every other picture and sound, which the game loads when the splash is over, then the tunes,
+// start is offered come only the game (its script and wasm), the window icon and the splash,
+// each a compressed pack, asked for from the page's head and unpacked as it comes. Once the start
+// is offered the rest follows, one file at a time in the order the game needs it: every other
+// picture and sound and the font, which the game loads when the splash is over, then the tunes,
 // the first night's before the others. Retry fetches again the files that failed, and only
 // those; a file of the rest that fails is tried again by itself.
 var gameLoader = (function() {
