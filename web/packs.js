@@ -33,17 +33,19 @@ var gamePacks = (function() {
     return new Error('it is cut short or its compression is damaged');
   }
 
-  // The decompressor, its reading side collecting the unpacked bytes; a damaged pack fails the
-  // reading side, which tells it.
+  // The decompressor, its reading side collecting the unpacked bytes. A damaged pack fails a
+  // write, and the reading side, which tells it.
   function inflater() {
     var stream = new DecompressionStream('gzip');
     var writer = stream.writable.getWriter();
     var unpacked = new Response(stream.readable).arrayBuffer().catch(function() {
       throw damagedCompression();
     });
+    // Told by a failed write, or by whoever waits for the bytes.
+    unpacked.catch(function() {});
     return {
       write: function(bytes) {
-        return writer.write(bytes).catch(function() {});
+        return writer.write(bytes);
       },
       close: function() {
         writer.close().catch(function() {});
@@ -63,7 +65,7 @@ var gamePacks = (function() {
         return feed(at + SLICE);
       });
     }
-    nextTask().then(function() { return feed(0); });
+    nextTask().then(function() { return feed(0); }).catch(function() {});
     return decompressor.unpacked;
   }
 
@@ -75,7 +77,8 @@ var gamePacks = (function() {
 
   // The pack's bytes unpacked, read from its download as they come: each piece goes to the
   // decompressor as it arrives, a piece of the network's size, so that little is left to unpack
-  // once the last byte is here. counted(bytes) hears of each piece.
+  // once the last byte is here, and a damaged pack stops its download. counted(bytes) hears of
+  // each piece.
   function unpackAsItComes(body, counted) {
     var reader = body.getReader();
     // The first pieces, until they tell whether the pack is compressed; then all of a pack that
@@ -84,33 +87,32 @@ var gamePacks = (function() {
     var length = 0;
     var plain = false;
     var decompressor = null;
-    var damage = null;
+    // The decompressor may find the pack damaged while it works on a piece, or some pieces later.
+    var damage = false;
+    // Resolves once the piece is taken; rejects when the decompressor finds the pack damaged.
     function take(piece) {
       counted(piece.length);
-      if (decompressor) {
-        decompressor.write(piece);
-        return;
-      }
+      if (decompressor) return decompressor.write(piece);
       pieces.push(piece);
       length += piece.length;
-      if (plain || length < 2) return;
+      if (plain || length < 2) return null;
       var first = new Uint8Array(joined(pieces, length));
       plain = !isGzip(first);
-      if (plain) return;
+      if (plain) return null;
       decompressor = inflater();
-      decompressor.unpacked.catch(function(error) { damage = error; });
-      decompressor.write(first);
+      decompressor.unpacked.catch(function() { damage = true; });
       pieces = [];
+      return decompressor.write(first);
+    }
+    function damaged() {
+      reader.cancel().catch(function() {});
+      throw damagedCompression();
     }
     function next() {
-      if (damage) {
-        reader.cancel().catch(function() {});
-        throw damage;
-      }
+      if (damage) return damaged();
       return reader.read().then(function(step) {
         if (step.done) return decompressor ? decompressor.close() : joined(pieces, length);
-        take(step.value);
-        return next();
+        return Promise.resolve(take(step.value)).then(next, damaged);
       }, function() {
         throw downloadBroke();
       });
