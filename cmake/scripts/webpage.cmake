@@ -12,12 +12,14 @@ if(style_at LESS 0)
 endif()
 string(REPLACE "${style_link}" "<style>\n${style}</style>" page "${page}")
 
-string(REGEX MATCHALL "<script src=\"[a-z]+\\.js\"></script>" script_tags "${page}")
+# The minifier needs Debian's node modules, which a Node.js from elsewhere does not search.
+set(ENV{NODE_PATH} "/usr/share/nodejs:$ENV{NODE_PATH}")
+string(REGEX MATCHALL "<script src=\"[A-Za-z0-9_-]+\\.js\"></script>" script_tags "${page}")
 if(NOT script_tags)
     message(FATAL_ERROR "${PAGE} names none of the page's scripts")
 endif()
 foreach(tag IN LISTS script_tags)
-    string(REGEX REPLACE "^<script src=\"([a-z]+\\.js)\"></script>$" "\\1" name "${tag}")
+    string(REGEX REPLACE "^<script src=\"([A-Za-z0-9_-]+\\.js)\"></script>$" "\\1" name "${tag}")
     execute_process(COMMAND "${NODE}" "${MINIFIER}" "${WEB_DIR}/${name}" minifyWhitespace
         OUTPUT_VARIABLE code OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     # Inside the page, these would end the script or start a comment there.
@@ -30,4 +32,9 @@ foreach(tag IN LISTS script_tags)
     endforeach()
     string(REPLACE "${tag}" "<script>${code}</script>" page "${page}")
 endforeach()
+# The page is served without the scripts' own files.
+string(FIND "${page}" "<script src=" unwritten_at)
+if(NOT unwritten_at LESS 0)
+    message(FATAL_ERROR "${PAGE} names a script that is not a file of web/ as <script src=\"NAME.js\"></script>")
+endif()
 file(WRITE "${OUTPUT}" "${page}")
