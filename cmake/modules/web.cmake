@@ -52,6 +52,7 @@ list(FILTER WEB_TUNES INCLUDE REGEX "^sfx/music_.*\\.mp3$")
 # FROM, named PREFIX followed by their path in the game's file system. Every pack carries the
 # build of the game's script and wasm.
 set(WEB_GAME_FILES ${CMAKE_BINARY_DIR}/nightcone.js ${CMAKE_BINARY_DIR}/nightcone.wasm)
+find_program(WEB_ZOPFLI zopfli REQUIRED)
 string(REPLACE ";" "," WEB_GAME_FILES_ARGUMENT "${WEB_GAME_FILES}")
 function(pack_web pack from prefix)
     list(TRANSFORM ARGN PREPEND ${from}/ OUTPUT_VARIABLE paths)
@@ -59,6 +60,7 @@ function(pack_web pack from prefix)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${pack}
         COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/${pack} -DFROM=${from}
             -DPREFIX=${prefix} -DFILES=${files} -DGAME_FILES=${WEB_GAME_FILES_ARGUMENT}
+            -DZOPFLI=${WEB_ZOPFLI}
             -P ${CMAKE_SOURCE_DIR}/cmake/scripts/webpack.cmake
         DEPENDS ${paths} nightcone ${WEB_GAME_FILES} ${CMAKE_SOURCE_DIR}/cmake/scripts/webpack.cmake
         VERBATIM)
