@@ -46,8 +46,10 @@ test('the page shows the game crisp, whole-number scaled and fullscreen, with it
   assert.equal(layout.scrollable, false);
   assert.match(layout.controls, /Left Ctrl/);
   assert.match(layout.start, /click to play/i);
-  // The browser's SDL_ttf draws with the CSS font named by the path the game opens.
-  assert.ok(await page.evaluate(() => document.fonts.check('20px "assets/font/shlop.ttf"')));
+  // The browser's SDL_ttf draws with the CSS font named by the path the game opens, which comes
+  // with the rest once the start is offered.
+  await page.waitForFunction(() => [...document.fonts].some(
+    (face) => face.family.replace(/"/g, '') === 'assets/font/shlop.ttf' && face.status === 'loaded'));
 
   await page.click('#fullscreen');
   await page.waitForFunction(() => document.fullscreenElement?.id === 'stage');
