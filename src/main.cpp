@@ -13,6 +13,7 @@
 #include "platform/surfaceptr.h"
 #include "platform/windowicon.h"
 #include "scene/gamescene.h"
+#include "shell/bestpalms.h"
 #include "shell/harness.h"
 #include "shell/nightstate.h"
 #include "shell/popup.h"
@@ -54,6 +55,15 @@ long frame = 0;
 Uint32 frameDeadline = 0;
 // With --continue, the file that keeps the night last started; empty without.
 std::string nightFile;
+// Where the player's best palms are kept: beside the night with --continue, in the page's own
+// folder in the browser; empty where they are not kept.
+std::string bestPalmsFile;
+#ifdef __EMSCRIPTEN__
+// The page fills it from its storage before the game starts (web/page.js).
+constexpr const char* PAGE_BEST_PALMS_FILE = "/kept/bestpalms";
+// From web/sdl_web.js: the page keeps the bests in its storage for the next visit.
+extern "C" void nightcone_keep_best_palms(const char* text);
+#endif
 
 // A step of the start-up that ends in main's result, 0 when the game ran to its end.
 using StartStep = int (*)();
@@ -159,6 +169,9 @@ void continueFromKeptNight() {
                         "XDG_STATE_HOME nor HOME names one\n");
         return;
     }
+    shell->NameNightOnTitle();
+    bestPalmsFile = bestpalmsPath(nightFile);
+    shell->KeepBestPalms(bestpalmsRead(bestPalmsFile));
     if (options.level)
         return;
     std::string problem;
@@ -178,11 +191,27 @@ void keepNight(ShellChange change) {
         fprintf(stderr, "nightcone: %s\n", problem.c_str());
 }
 
+// Each result counts towards the best palms; a file that cannot be written costs a line.
+void keepBestPalms(ShellChange change) {
+    if (bestPalmsFile.empty() ||
+        (change != SHELL_CHANGE_LEVEL_FAILED && change != SHELL_CHANGE_LEVEL_COMPLETE &&
+         change != SHELL_CHANGE_GAME_COMPLETE))
+        return;
+    std::string problem;
+    if (!bestpalmsWrite(bestPalmsFile, shell->GetBestPalms(), problem))
+        fprintf(stderr, "nightcone: %s\n", problem.c_str());
+#ifdef __EMSCRIPTEN__
+    nightcone_keep_best_palms(bestpalmsText(shell->GetBestPalms()).c_str());
+#endif
+}
+
 // One frame, the same on the desktop and in the browser, and the time the next one is due.
 void runFrame() {
     harness->beginFrame(frame);
     pollEvents(*shell);
-    keepNight(shell->RunFrame());
+    ShellChange change = shell->RunFrame();
+    keepNight(change);
+    keepBestPalms(change);
     harness->frameDrawn(frame, screen);
     displayPresent();
     harness->framePresented(frame, displayWindow());
@@ -269,6 +298,10 @@ int startLoop() {
         shell->SetVolume(*volumeBeforeStart);
 #endif
     continueFromKeptNight();
+#ifdef __EMSCRIPTEN__
+    bestPalmsFile = PAGE_BEST_PALMS_FILE;
+    shell->KeepBestPalms(bestpalmsRead(bestPalmsFile));
+#endif
     frameDeadline = SDL_GetTicks();
     SDL_Event stale;
     while (SDL_PollEvent(&stale)) {

@@ -81,8 +81,8 @@ std::optional<int> nightstateRead(const std::string& path, std::string& problem)
     return static_cast<int>(value - 1);
 }
 
-bool nightstateWrite(const std::string& path, int level, std::string& problem,
-                     void (*beforeReplace)()) {
+bool nightstateReplaceFile(const std::string& path, const std::string& text, const char* what,
+                           std::string& problem, void (*beforeReplace)()) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
@@ -94,10 +94,10 @@ bool nightstateWrite(const std::string& path, int level, std::string& problem,
     std::string newPath = path + ".XXXXXX";
     int fd = mkstemp(newPath.data());
     if (fd < 0) {
-        problem = reason(path, std::string("cannot keep the night: ") + strerror(errno));
+        problem = reason(path, std::string("cannot keep ") + what + ": " + strerror(errno));
         return false;
     }
-    bool written = writeAll(fd, std::to_string(level + 1) + "\n");
+    bool written = writeAll(fd, text);
     int error = errno;
     if (close(fd) != 0 && written) {
         written = false;
@@ -110,9 +110,15 @@ bool nightstateWrite(const std::string& path, int level, std::string& problem,
         error = errno;
     }
     if (!written) {
-        problem = reason(path, std::string("cannot keep the night: ") + strerror(error));
+        problem = reason(path, std::string("cannot keep ") + what + ": " + strerror(error));
         unlink(newPath.c_str());
         return false;
     }
     return true;
+}
+
+bool nightstateWrite(const std::string& path, int level, std::string& problem,
+                     void (*beforeReplace)()) {
+    return nightstateReplaceFile(path, std::to_string(level + 1) + "\n", "the night", problem,
+                                 beforeReplace);
 }

@@ -4,6 +4,7 @@
 #include "platform/draw.h"
 #include "platform/drawntext.h"
 #include "platform/sprite.h"
+#include "shell/resultfigures.h"
 
 #include <cassert>
 #include <cstdio>
@@ -131,6 +132,8 @@ void Popup::Show() {
     drawLine(screen, drawnLines[2], popupLine3, layout.line3);
     drawLine(screen, drawnLines[3], popupTitle, layout.title);
     drawLine(screen, drawnLines[4], popupFooter, layout.footer);
+    if (!layout.credits)
+        resultfiguresDraw(screen);
 }
 
 ScreenState Popup::Update(GameKey key, int x, int y, bool held, bool clicked) {

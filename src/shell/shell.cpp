@@ -1,9 +1,13 @@
 #include "shell/shell.h"
 
 #include "platform/draw.h"
+#include "platform/letters.h"
 #include "platform/soundplayer.h"
 #include "rules/leveldata.h"
+#include "rules/nightbanner.h"
 #include "scene/gamescene.h"
+#include "scene/scene.h"
+#include "shell/resultfigures.h"
 #include "shell/startlevel.h"
 
 #include <optional>
@@ -11,6 +15,9 @@
 
 namespace {
 constexpr int VOLUME_STEP = 20;
+// Above the PLAY button, in the dark between the subtitle and the menu.
+constexpr int TITLE_NIGHT_CENTRE_X = 63;
+constexpr int TITLE_NIGHT_Y = 98;
 } // namespace
 
 Shell::Shell(SDL_Surface* screen, const ShellPictures& pictures, Gameengine& engine, Popup& popup,
@@ -92,6 +99,7 @@ void Shell::openPopup(PopupText text) {
 }
 
 void Shell::openPausePopup() {
+    resultfiguresShowNight(gameLevel);
     openPopup(POPUP_TEXT_QUIT);
     popup.QuitSetText();
 }
@@ -100,6 +108,23 @@ void Shell::createLevel() {
     engine.CreateLevel(gameLevel);
     engine.Show();
     screenState = SCREEN_GAME;
+}
+
+std::optional<int> Shell::levelAskedFor() const {
+    return chosenLevel ? chosenLevel : startlevelRead(startLevelFile);
+}
+
+// Read from the scene, before the shell moves on to the next level.
+void Shell::showShiftResult(bool lost) {
+    const Scene& scene = static_cast<const Gameengine&>(engine).GetScene();
+    ShiftResult result;
+    result.level = gameLevel;
+    result.goal = dataLevelInfo.levels[gameLevel].moneyGoal;
+    result.tally = scene.tally;
+    result.lost = lost;
+    result.newBest = bestpalmsRecord(bestPalms, gameLevel, scene.tally.palms);
+    result.best = bestPalms[gameLevel];
+    resultfiguresShowShift(result);
 }
 
 ShellChange Shell::runIntro() {
@@ -114,7 +139,7 @@ ShellChange Shell::runIntro() {
     case INTRO_ACTION_PLAY:
         // The level an earlier game left behind is cleared only now.
         engine.ClearLevel();
-        if (std::optional<int> level = chosenLevel ? chosenLevel : startlevelRead(startLevelFile))
+        if (std::optional<int> level = levelAskedFor())
             gameLevel = *level;
         createLevel();
         change = SHELL_CHANGE_GAME_STARTED;
@@ -130,6 +155,10 @@ ShellChange Shell::runIntro() {
         drawPicture(pictures.playButton, screen, 25, 110);
     else
         drawPicture(pictures.quitButton, screen, 25, 138);
+    if (nightOnTitle && screenState == SCREEN_INTRO)
+        lettersDrawCentred(screen, "PLAY: " + nightbannerNightName(levelAskedFor().value_or(gameLevel)),
+                           TITLE_NIGHT_CENTRE_X, TITLE_NIGHT_Y, LETTER_SIZE_SMALL,
+                           LETTER_INK_GOLD);
     return change;
 }
 
@@ -142,11 +171,13 @@ ShellChange Shell::runGame() {
     engine.Show();
     switch (state) {
     case GAME_STATE_LEVEL_FAILED:
+        showShiftResult(true);
         openPopup(POPUP_TEXT_LEVEL_FAILED);
         popup.LevelFailedSetText(gameLevel);
         soundplayer.setMusic(MUSIC_FAILED, REPEAT_MUSIC_ONCE);
         return SHELL_CHANGE_LEVEL_FAILED;
     case GAME_STATE_LEVEL_COMPLETE:
+        showShiftResult(false);
         // Surviving the last level completes the game, and a new game replays it.
         if (gameLevel == LAST_LEVEL) {
             openPopup(POPUP_TEXT_GAME_COMPLETE);

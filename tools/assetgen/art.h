@@ -20,6 +20,8 @@ void paintCustomers(Pictures& out);
 void paintCustomerSigns(Pictures& out);
 void paintMachines(Pictures& out);
 void paintStand(Pictures& out);
+// The game's own lettering, cut into glyphs by the game, and the night's banner.
+void paintLetters(Pictures& out);
 // Last: the title, splash and credits show pieces painted by the others.
 void paintScreens(Pictures& out);
 
