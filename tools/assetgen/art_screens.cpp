@@ -1,23 +1,27 @@
 // The full-screen pictures: the splash card, the title screen with its two menu entries,
-// the popup panel and the credits. Their words are lettered in the game font.
+// the popup panel and the credits. Their big words are lettered in the game font, the small
+// ones in the game's own pixel lettering, which keeps O, D and 0 apart at this size.
 #include "art.h"
 #include "lettering.h"
+#include "pixelfont.h"
 
 #include <cstdint>
 
 namespace {
 
+// Below this size the game font's round letters run together.
+constexpr int SMALLEST_FONT_SIZE = 20;
+
 // Text with a one-pixel outline and a drop shadow, its left edge at x (or centred on x).
 void letters(Canvas& c, const std::string& text, int size, int x, int y, char ink,
              char shadow = 'k', bool centred = false) {
-    Canvas word = lettering(text, size, ink).trimmed();
+    Canvas word = size >= SMALLEST_FONT_SIZE ? lettering(text, size, ink).trimmed()
+                                             : pixelLettering(text, 1, ink);
     Canvas outlined(word.width() + 2, word.height() + 2);
     outlined.paste(word, 1, 1);
-    // small letters keep their counters open: a shadow only, no outline
-    if (size >= 20)
-        outlined.outline('k');
+    outlined.outline('k');
     int left = centred ? x - outlined.width() / 2 : x;
-    c.paste(outlined.solid(shadow), left + 1, y + (size >= 20 ? 2 : 1));
+    c.paste(outlined.solid(shadow), left + 1, y + (size >= SMALLEST_FONT_SIZE ? 2 : 1));
     c.paste(outlined, left, y);
 }
 
@@ -133,13 +137,14 @@ Canvas intro(const Pictures& p) {
     c.ellipse(80, 250, 150, 50, 'v');
     c.ellipse(280, 255, 140, 50, 'd');
     c.fill(0, 222, 320, 18, 'k');
-    standAtNight(c, p, 140, 92);
+    // the cone on the stand's roof stays clear of the subtitle, and the stand of the keys' lines
+    standAtNight(c, p, 158, 98);
     logo(c, 160, 12, 56);
-    letters(c, "A NIGHT SHIFT AT THE ICE-CREAM STAND", 16, 160, 70, 'c', 'k', true);
+    letters(c, "A NIGHT SHIFT AT THE ICE-CREAM STAND", 16, 160, 64, 'c', 'k', true);
     c.paste(menuButton("PLAY", false), 25, 110);
     c.paste(menuButton("QUIT", false), 25, 138);
-    letters(c, "ARROWS: MOVE", 14, 62, 172, 'G', 'k', true);
-    letters(c, "CTRL, SPACE, ENTER, B: ACT", 14, 62, 188, 'G', 'k', true);
+    letters(c, "ARROWS: MOVE", 14, 81, 174, 'G', 'k', true);
+    letters(c, "CTRL, SPACE, ENTER, B: ACT", 14, 81, 188, 'G', 'k', true);
     return c;
 }
 
