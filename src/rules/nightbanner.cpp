@@ -12,12 +12,9 @@ struct MachineName {
 };
 // In the order a banner names them; the trash can is there from the first night.
 const MachineName MACHINE_NAMES[] = {
-    {LEVEL_MACHINE_CONE_1, "CONE MACHINE"},
-    {LEVEL_MACHINE_CONE_2, "SECOND CONE MACHINE"},
-    {LEVEL_MACHINE_SCOOP_1, "SCOOP MACHINE"},
-    {LEVEL_MACHINE_SCOOP_2, "SECOND SCOOP MACHINE"},
-    {LEVEL_MACHINE_TOPPING_A, "SAUCE DISPENSER"},
-    {LEVEL_MACHINE_TOPPING_B, "SPRINKLE SHAKER"},
+    {LEVEL_MACHINE_CONE_1, "CONE MACHINE"},       {LEVEL_MACHINE_CONE_2, "SECOND CONE MACHINE"},
+    {LEVEL_MACHINE_SCOOP_1, "SCOOP MACHINE"},     {LEVEL_MACHINE_SCOOP_2, "SECOND SCOOP MACHINE"},
+    {LEVEL_MACHINE_TOPPING_A, "SAUCE DISPENSER"}, {LEVEL_MACHINE_TOPPING_B, "SPRINKLE SHAKER"},
     {LEVEL_MACHINE_EXTRA, "EXTRA DISPENSER"},
 };
 // A machine offers a new ingredient with each of its first two upgrades; the extra dispenser

@@ -33,9 +33,8 @@ ShiftResultLines resultfiguresLines(const ShiftResult& result) {
     ShiftResultLines lines;
     lines.palms = "PALMS: " + std::to_string(t.palms) + " OF " + std::to_string(result.goal) +
                   (result.newBest ? "   NEW BEST!" : "   BEST: " + std::to_string(result.best));
-    lines.customers = "SERVED " + std::to_string(t.served) + "  LOST " +
-                      std::to_string(t.Lost()) + "  REFUSED " + std::to_string(t.refused) +
-                      "  TIPS " + std::to_string(t.tips);
+    lines.customers = "SERVED " + std::to_string(t.served) + "  LOST " + std::to_string(t.Lost()) +
+                      "  REFUSED " + std::to_string(t.refused) + "  TIPS " + std::to_string(t.tips);
     if (result.lost)
         lines.cause = upper(shifttallyLargestCause(t, result.goal));
     return lines;
@@ -61,8 +60,8 @@ void resultfiguresDraw(SDL_Surface* screen) {
     case Shown::NOTHING:
         return;
     case Shown::NIGHT:
-        lettersDraw(screen, nightbannerNightName(shownLevel), NIGHT_X, NIGHT_Y,
-                    LETTER_SIZE_SMALL, LETTER_INK_GOLD);
+        lettersDraw(screen, nightbannerNightName(shownLevel), NIGHT_X, NIGHT_Y, LETTER_SIZE_SMALL,
+                    LETTER_INK_GOLD);
         return;
     case Shown::SHIFT:
         lettersDrawCentred(screen, shownLines.palms, CENTRE_X, FIGURES_TOP, LETTER_SIZE_SMALL,

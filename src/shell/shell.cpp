@@ -156,9 +156,9 @@ ShellChange Shell::runIntro() {
     else
         drawPicture(pictures.quitButton, screen, 25, 138);
     if (nightOnTitle && screenState == SCREEN_INTRO)
-        lettersDrawCentred(screen, "PLAY: " + nightbannerNightName(levelAskedFor().value_or(gameLevel)),
-                           TITLE_NIGHT_CENTRE_X, TITLE_NIGHT_Y, LETTER_SIZE_SMALL,
-                           LETTER_INK_GOLD);
+        lettersDrawCentred(screen,
+                           "PLAY: " + nightbannerNightName(levelAskedFor().value_or(gameLevel)),
+                           TITLE_NIGHT_CENTRE_X, TITLE_NIGHT_Y, LETTER_SIZE_SMALL, LETTER_INK_GOLD);
     return change;
 }
 

@@ -126,9 +126,8 @@ TEST_F(Continue, KeepsTheBestPalmsOfEachNight) {
         E2eRun run = E2eRun::withGameAssets("0\n");
         run.environment = {"XDG_STATE_HOME=" + stateHome, "HOME=" + home};
         std::string frames = linesOf(readFile(golden + name + "/expected.txt"))[0].substr(7);
-        E2eResult result =
-            run.run({"--fast", "--continue", "--clock", "1700000000", "--script",
-                     golden + name + "/script.txt", "--frames", frames});
+        E2eResult result = run.run({"--fast", "--continue", "--clock", "1700000000", "--script",
+                                    golden + name + "/script.txt", "--frames", frames});
         EXPECT_EQ(result.exitStatus, 0) << result.err;
         EXPECT_EQ(result.err.find("best palms"), std::string::npos) << result.err;
     };

@@ -47,8 +47,8 @@ TEST(BestPalms, CountOnlyAShiftThatBeatsTheBest) {
 
 // A damaged file means only that no best is shown.
 TEST(BestPalms, FromADamagedTextAreNone) {
-    for (const char* text : {"1\n", "0 5\n", "21 5\n", "1 -3\n", "1 5 6\n", "1 5\n1 6\n",
-                             "one 5\n", "1 99999999999\n", "\x1b[2J 5\n"})
+    for (const char* text : {"1\n", "0 5\n", "21 5\n", "1 -3\n", "1 5 6\n", "1 5\n1 6\n", "one 5\n",
+                             "1 99999999999\n", "\x1b[2J 5\n"})
         EXPECT_EQ(bestpalmsParse(text), bestpalmsNone()) << text;
     EXPECT_EQ(bestpalmsParse(""), bestpalmsNone());
     EXPECT_EQ(bestpalmsParse("3 4"), bests({{2, 4}})) << "the last line needs no line end";
