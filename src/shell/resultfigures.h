@@ -9,7 +9,6 @@
 // ended under a result, or the night's number in the pause menu. The shell says which before it
 // opens the popup; the popup draws it over its own texts.
 struct ShiftResult {
-    int level = 0;
     int goal = 0;
     ShiftTally tally;
     bool lost = false;

@@ -118,7 +118,6 @@ std::optional<int> Shell::levelAskedFor() const {
 void Shell::showShiftResult(bool lost) {
     const Scene& scene = static_cast<const Gameengine&>(engine).GetScene();
     ShiftResult result;
-    result.level = gameLevel;
     result.goal = dataLevelInfo.levels[gameLevel].moneyGoal;
     result.tally = scene.tally;
     result.lost = lost;

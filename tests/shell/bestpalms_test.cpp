@@ -74,7 +74,6 @@ TEST(BestPalms, InAFolderThatCannotBeMadeAreNotKeptAndSaySo) {
 // The figures under a result: palms against the goal with the best, the customers, the cause.
 TEST(ResultFigures, SayWhatTheShiftCameTo) {
     ShiftResult lost;
-    lost.level = 0;
     lost.goal = 6;
     lost.lost = true;
     lost.tally.palms = 4;
