@@ -18,7 +18,9 @@ const KEPT_AFTER = '1 0\n3 7\n';
 const LOST = path.join(root, 'tests', 'e2e', 'golden', 'level0_lost', 'script.txt');
 const LOST_LINE = 'game over !!!';
 const REPLAY_MILLISECONDS = (3409 / 25 + 60) * 1000;
-const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const PHONE = {
+  viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+};
 // Only on the first visit: a reload must find what the game kept, not this.
 const KEEP_BEFORE_ONCE = `if (!sessionStorage.getItem('seeded')) {
   sessionStorage.setItem('seeded', 'yes');
@@ -27,12 +29,15 @@ const KEEP_BEFORE_ONCE = `if (!sessionStorage.getItem('seeded')) {
 
 function writeLostScript() {
   fs.mkdirSync(outputDir, { recursive: true });
-  fs.writeFileSync(path.join(outputDir, 'lost.txt'), `0 clock ${PINNED_CLOCK}\n${fs.readFileSync(LOST, 'utf8')}`);
+  const script = `0 clock ${PINNED_CLOCK}\n${fs.readFileSync(LOST, 'utf8')}`;
+  fs.writeFileSync(path.join(outputDir, 'lost.txt'), script);
   return 'test-output/lost.txt';
 }
 
 const READ_KEPT = `return localStorage.getItem('${KEPT_AS}');`;
 const READ_HANDED = "return FS.readFile('/kept/bestpalms', { encoding: 'utf8' });";
+// The file the page hands the game, or null before it is there.
+const TRY_HANDED = `try { ${READ_HANDED} } catch (e) { return null; }`;
 
 test('by touch in Chromium, the best palms are counted, kept and survive a reload', { timeout: REPLAY_MILLISECONDS + 120000 }, async () => {
   const { page, lines, errors } = await openPage({
@@ -49,8 +54,7 @@ test('by touch in Chromium, the best palms are counted, kept and survive a reloa
   assert.equal(await page.evaluate(([name]) => localStorage.getItem(name), [KEPT_AS]), KEPT_AFTER,
                'kept across the reload');
   await page.tap('#start');
-  const handed = await page.waitForFunction(new Function(`try { ${READ_HANDED} } catch (e) { return null; }`),
-                                            null, { timeout: 10000 });
+  const handed = await page.waitForFunction(new Function(TRY_HANDED), null, { timeout: 10000 });
   assert.equal(await handed.jsonValue(), KEPT_AFTER, 'handed to the game');
   // The lost night's tune may not have reached a phone's page yet: that is the page's loading of
   // the tunes, which this test leaves to the others.
@@ -68,13 +72,13 @@ test('by touch in WebKit, the best palms are counted, kept and survive a reload'
   await webkit.waitFor("return /recording/i.test(document.getElementById('start').innerText);",
                       60000, 'the recording offered');
   await webkit.tap('#start');
-  await webkit.waitFor(`return localStorage.getItem('${KEPT_AS}') === ${JSON.stringify(KEPT_AFTER)};`,
-                      REPLAY_MILLISECONDS, 'the lost night counted');
+  const counted = `return localStorage.getItem('${KEPT_AS}') === ${JSON.stringify(KEPT_AFTER)};`;
+  await webkit.waitFor(counted, REPLAY_MILLISECONDS, 'the lost night counted');
 
   await webkit.reload();
   await webkit.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
   assert.equal(await webkit.script(READ_KEPT), KEPT_AFTER, 'kept across the reload');
   await webkit.tap('#start');
-  await webkit.waitFor(`try { ${READ_HANDED} } catch (e) { return null; }`, 10000, 'the bests handed to the game');
+  await webkit.waitFor(TRY_HANDED, 10000, 'the bests handed to the game');
   assert.equal(await webkit.script(READ_HANDED), KEPT_AFTER);
 });
