@@ -3,9 +3,11 @@
 // frame function from its animation frames, and main must return to the page at once.
 
 #include "base/quitsignal.h"
+#include "base/steadyclock.h"
 #include "base/wallclock.h"
 #include "platform/assetdir.h"
 #include "platform/display.h"
+#include "platform/displaylost.h"
 #include "platform/draw.h"
 #include "platform/gamepad.h"
 #include "platform/pacing.h"
@@ -27,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -78,7 +81,7 @@ int continueAfter(Uint32 milliseconds, StartStep next) {
 #else
 // A signal that ends the game cuts the wait short and skips the rest of the start-up.
 int continueAfter(Uint32 milliseconds, StartStep next) {
-    pacingWaitUntil(SDL_GetTicks() + milliseconds);
+    pacingWaitUntil(steadyclockMilliseconds() + milliseconds);
     return quitsignalCaught() ? 0 : next();
 }
 #endif
@@ -87,9 +90,21 @@ Uint32 unlessFast(Uint32 milliseconds) {
     return harness->fast() ? 0 : milliseconds;
 }
 
+void shutDown();
+void endWithoutDisplay();
+
+// A library may end the process from inside a frame, as Xlib does when nobody took its IO error
+// handler: what start-up made goes in the order of a run's own end, before SDL quits and before
+// the objects of file level go.
+void endAtExit() {
+    shutDown();
+    harness.reset();
+}
+
 // Returns 0 when the splash can show, else main's result.
 int openScreen(const DisplaySettings& display) {
     srand(wallclockNow());
+    displaylostWatch(endWithoutDisplay);
     // Sound starts with the mixer: SDL 1.2 on SDL 2 refuses to start at all without a sound
     // device, where the classic library lets the mixer find there is none.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
@@ -97,6 +112,7 @@ int openScreen(const DisplaySettings& display) {
     // SDL has put its own handlers in, which would only open the credits.
     quitsignalInstall();
     atexit(SDL_Quit);
+    atexit(endAtExit);
     windowiconSet();
     screen = displayOpen(display);
     if (!screen) {
@@ -112,11 +128,13 @@ int openScreen(const DisplaySettings& display) {
 
 // Returns 0 when the loop can run, else main's result.
 int loadGame() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || !soundplayerOpenDevice()) {
+    bool silent = harness->options.noSound;
+    if (!silent && (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || !soundplayerOpenDevice())) {
         fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
+        fputs("nightcone: to play without sound, start the game with --no-sound\n", stderr);
         exit(1);
     }
-    soundPlayer = std::make_unique<Soundplayer>();
+    soundPlayer = std::make_unique<Soundplayer>(silent ? SOUND_OUTPUT_SILENT : SOUND_OUTPUT_DEVICE);
     gamepadOpenAll();
 
     introBackground.reset(load_image(ASSETS_DIR "bg/intro.bmp"));
@@ -216,12 +234,16 @@ void runFrame() {
     displayPresent();
     harness->framePresented(frame, displayWindow());
     frame++;
-    frameDeadline = pacingNextDeadline(frameDeadline, SDL_GetTicks());
+    frameDeadline = pacingNextDeadline(frameDeadline, steadyclockMilliseconds());
 }
 
 // Frees what start-up made, however far it got, the sound player after the engine that plays
-// through it.
+// through it. Only the first call does it.
 void shutDown() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     shell.reset();
     popup.reset();
     gameEngine.reset();
@@ -233,6 +255,15 @@ void shutDown() {
     Mix_CloseAudio();
     fontQuit();
     SDL_Quit();
+}
+
+// Nothing can be shown or asked any more, and SDL would only talk to a server that is gone: the
+// game ends at once with the trace and the recording so far. The night was kept as it started.
+void endWithoutDisplay() {
+    fputs("nightcone: the display went away\n", stderr);
+    harness.reset();
+    fflush(nullptr);
+    _exit(1);
 }
 
 #ifdef __EMSCRIPTEN__
@@ -260,7 +291,7 @@ void stopFramesWhileAway() {
 // The page's animation frames come faster than the game's; a frame runs on the first one at or
 // after its time.
 void runFrameWhenDue() {
-    if (SDL_GetTicks() < frameDeadline)
+    if (steadyclockMilliseconds() < frameDeadline)
         return;
     runFrame();
     if (!gameOver())
@@ -302,7 +333,7 @@ int startLoop() {
     bestPalmsFile = PAGE_BEST_PALMS_FILE;
     shell->KeepBestPalms(bestpalmsRead(bestPalmsFile));
 #endif
-    frameDeadline = SDL_GetTicks();
+    frameDeadline = steadyclockMilliseconds();
     SDL_Event stale;
     while (SDL_PollEvent(&stale)) {
     }
@@ -365,9 +396,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_volume(int level) {
 // half of one: what is wrong with it, naming the file and line, or nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* nightcone_check_script(const char* path) {
     static std::string error;
-    std::vector<ScriptEvent> events;
     error.clear();
-    inputscriptRead(path, events, error);
+    if (std::unique_ptr<std::istream> in = inputscriptOpen(path, error))
+        inputscriptCheck(*in, path, error);
     return error.c_str();
 }
 
@@ -386,12 +417,14 @@ int main(int argc, char** argv) {
     if (!harness)
         return exitStatus;
     harness->start();
-    assetdirEnterGameFolder();
+    assetdirEnterGameFolder(harness->options.assetsDir);
 
     int status = openScreen(harness->options.display);
     if (status == 0)
         status = showSplash();
 #ifndef __EMSCRIPTEN__
+    if (status == 0)
+        status = harness->exitStatus();
     // The page's run goes on after main returns and shuts down at its own end.
     shutDown();
     // The recording is closed before a signal ends the process as its own default would.

@@ -203,7 +203,7 @@ for (const phone of PHONES) {
     assert.ok(back.width >= 44 && back.height >= 44, `Back is ${back.width}x${back.height}`);
     assert.ok(back.right <= screen.left || back.left >= screen.right ||
               back.bottom <= screen.top || back.top >= screen.bottom, 'Back lies off the screen');
-    assert.match(layout.controls, /\btap\b/);
+    assert.match(layout.controls, /\btap\b/i);
     assert.match(layout.controls, /Back button/);
     assert.match(layout.start, /tap to play/i);
 

@@ -2,15 +2,21 @@
 
 #include "base/decimal.h"
 #include "base/wallclock.h"
+#include "platform/input.h"
 #include "shell/printable.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace {
 using Words = std::vector<std::string>;
@@ -168,6 +174,21 @@ std::string readClick(const LineKind& kind, const Words& arguments, LineMeaning&
     return readNothing(kind, arguments, meaning);
 }
 
+std::string readTouch(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    meaning.event.button.button = FINGER_BUTTON;
+    meaning.event.button.state = SDL_PRESSED;
+    return readNothing(kind, arguments, meaning);
+}
+
+// A press is a mouse's ("press") or a finger's ("touch"): the game answers a finger in larger
+// areas, so a recording keeps which it was.
+std::optional<std::string> writePress(const LineKind& kind, const LineMeaning& meaning) {
+    bool finger = meaning.event.button.button == FINGER_BUTTON;
+    if (finger != (std::string_view(kind.name) == "touch"))
+        return std::nullopt;
+    return "";
+}
+
 std::string readHat(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
     for (const HatName& known : HAT_NAMES) {
         if (arguments.size() == 1 && arguments[0] == known.name) {
@@ -254,7 +275,8 @@ const LineKind LINE_KINDS[] = {
     {"key", "NAME", SDL_KEYDOWN, 0, false, false, readKey, writeKey},
     {"keyup", "NAME", SDL_KEYUP, 0, false, false, readKey, writeKey},
     {"motion", "X Y", SDL_MOUSEMOTION, 0, false, false, readMotion, writeMotion},
-    {"press", "", SDL_MOUSEBUTTONDOWN, 0, false, false, readClick, writeNothing},
+    {"press", "", SDL_MOUSEBUTTONDOWN, 0, false, false, readClick, writePress},
+    {"touch", "", SDL_MOUSEBUTTONDOWN, 0, false, false, readTouch, writePress},
     {"release", "", SDL_MOUSEBUTTONUP, 0, false, false, readClick, writeNothing},
     {"joy hat", "DIRECTION", SDL_JOYHATMOTION, 0, true, false, readHat, writeHat},
     {"joy button", "N", SDL_JOYBUTTONDOWN, 0, true, false, readButton, writeButton},
@@ -268,18 +290,30 @@ const LineKind LINE_KINDS[] = {
     {"clock", "SECONDS", SDL_NOEVENT, 0, false, true, readClock, writeClock},
 };
 
+// Words are separated by white space, as a stream reads them; a long script reads many lines.
 Words splitWords(const std::string& line) {
-    std::istringstream stream(line);
     Words words;
-    std::string word;
-    while (stream >> word)
-        words.push_back(word);
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (auto at = line.begin(); at != line.end();) {
+        at = std::find_if_not(at, line.end(), space);
+        auto end = std::find_if(at, line.end(), space);
+        if (at != end)
+            words.emplace_back(at, end);
+        at = end;
+    }
     return words;
 }
 
 // How many of the words the kind's name takes; 0 when they do not start with it.
 size_t nameLength(const LineKind& kind, const Words& words) {
-    Words name = splitWords(kind.name);
+    // The names split once: a long script asks for them on every line.
+    static const std::vector<Words> names = [] {
+        std::vector<Words> split;
+        for (const LineKind& known : LINE_KINDS)
+            split.push_back(splitWords(known.name));
+        return split;
+    }();
+    const Words& name = names[static_cast<size_t>(&kind - LINE_KINDS)];
     if (words.size() < name.size())
         return 0;
     for (size_t i = 0; i < name.size(); i++)
@@ -415,27 +449,52 @@ std::vector<std::string> inputscriptUsage() {
     return phrases;
 }
 
-bool inputscriptParse(std::istream& in, const std::string& name, std::vector<ScriptEvent>& events,
-                      std::string& error, std::optional<long long>* clock) {
+InputscriptReader::InputscriptReader(std::istream& in, std::string name)
+    : in(in), name(std::move(name)) {}
+
+std::string InputscriptReader::where() const {
+    return printableText(name) + ":" + std::to_string(lineNumber) + ": ";
+}
+
+bool InputscriptReader::nextLine(std::string& line) {
+    // A line's bytes and getline's end of string; a longer line fails the stream.
+    char buffer[INPUTSCRIPT_LINE_MAX + 1];
+    in.getline(buffer, sizeof buffer);
+    std::streamsize taken = in.gcount();
+    bool atEnd = in.eof();
+    if (!in.bad() && in.fail() && taken == 0 && atEnd)
+        return false;
+    lineNumber++;
+    if (in.bad())
+        error = where() + "cannot read the script file: " + strerror(errno);
+    else if (in.fail())
+        error =
+            where() + "the line is longer than " + std::to_string(INPUTSCRIPT_LINE_MAX) + " bytes";
+    if (!error.empty())
+        return false;
+    // The line end was taken too, unless the file ends without one.
+    line.assign(buffer, static_cast<size_t>(atEnd ? taken : taken - 1));
+    return true;
+}
+
+bool InputscriptReader::Next(ScriptEvent& event) {
     std::string line;
-    long lastFrame = 0;
-    for (int lineNumber = 1; std::getline(in, line); lineNumber++) {
+    while (error.empty() && nextLine(line)) {
         Words words = splitWords(line);
         if (words.empty() || words[0][0] == '#')
             continue;
-        std::string where = printableText(name) + ":" + std::to_string(lineNumber) + ": ";
         long long frame = 0;
         if (!decimalParse(words[0], 0, LONG_MAX, frame)) {
-            error = where + "expected a frame number, found " + printableQuoted(words[0]);
+            error = where() + "expected a frame number, found " + printableQuoted(words[0]);
             return false;
         }
         if (frame < lastFrame) {
-            error = where + "frame " + std::to_string(frame) + " comes before frame " +
+            error = where() + "frame " + std::to_string(frame) + " comes before frame " +
                     std::to_string(lastFrame) + " of an earlier line";
             return false;
         }
         if (words.size() < 2) {
-            error = where + "missing the event after the frame number";
+            error = where() + "missing the event after the frame number";
             return false;
         }
         LineMeaning meaning;
@@ -443,24 +502,57 @@ bool inputscriptParse(std::istream& in, const std::string& name, std::vector<Scr
         std::string problem;
         const LineKind* kind = readLine(Words(words.begin() + 1, words.end()), meaning, problem);
         if (!kind) {
-            error = where + problem;
+            error = where() + problem;
             return false;
         }
-        if (kind->type != SDL_NOEVENT)
-            events.push_back(ScriptEvent{meaning.frame, meaning.event});
-        else if (clock)
-            *clock = meaning.seconds;
         lastFrame = meaning.frame;
+        if (kind->type == SDL_NOEVENT) {
+            clock = meaning.seconds;
+            continue;
+        }
+        event = ScriptEvent{meaning.frame, meaning.event};
+        return true;
     }
-    return true;
+    return false;
+}
+
+namespace {
+// Reads the script to its end, keeping its events where events is given.
+bool readAll(std::istream& in, const std::string& name, std::vector<ScriptEvent>* events,
+             std::string& error, std::optional<long long>* clock) {
+    InputscriptReader reader(in, name);
+    ScriptEvent event;
+    while (reader.Next(event))
+        if (events)
+            events->push_back(event);
+    if (clock && reader.Clock())
+        *clock = reader.Clock();
+    error = reader.Error();
+    return error.empty();
+}
+} // namespace
+
+bool inputscriptParse(std::istream& in, const std::string& name, std::vector<ScriptEvent>& events,
+                      std::string& error, std::optional<long long>* clock) {
+    return readAll(in, name, &events, error, clock);
+}
+
+bool inputscriptCheck(std::istream& in, const std::string& name, std::string& error,
+                      std::optional<long long>* clock) {
+    return readAll(in, name, nullptr, error, clock);
+}
+
+std::unique_ptr<std::istream> inputscriptOpen(const std::string& path, std::string& error) {
+    auto in = std::make_unique<std::ifstream>(path);
+    if (!*in || std::filesystem::is_directory(path)) {
+        error = printableText(path) + ": cannot open the script file";
+        return nullptr;
+    }
+    return in;
 }
 
 bool inputscriptRead(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
                      std::optional<long long>* clock) {
-    std::ifstream in(path);
-    if (!in || std::filesystem::is_directory(path)) {
-        error = printableText(path) + ": cannot open the script file";
-        return false;
-    }
-    return inputscriptParse(in, path, events, error, clock);
+    std::unique_ptr<std::istream> in = inputscriptOpen(path, error);
+    return in && inputscriptParse(*in, path, events, error, clock);
 }

@@ -14,6 +14,12 @@ constexpr int LINE_SIZE = 100;
 constexpr int MENU_ROWS = 3;
 constexpr int menuX = 90;
 constexpr int menuY[MENU_ROWS] = {80, 110, 140};
+// A finger's rows, bounds included: the middle one reaches from just below the first row's text
+// to the third's, as tall as a fingertip needs, and the outer two take the room beyond.
+struct RowBand {
+    int top, bottom;
+};
+constexpr RowBand FINGER_ROWS[MENU_ROWS] = {{46, 100}, {101, 139}, {140, 185}};
 constexpr SDL_Color TEXT_COLOUR = {100, 160, 230, 0};
 
 const char* popupTitle = "";
@@ -136,13 +142,27 @@ void Popup::Show() {
         resultfiguresDraw(screen);
 }
 
-ScreenState Popup::Update(GameKey key, int x, int y, bool held, bool clicked) {
+namespace {
+// The menu row under the pointer, or -1 beside the rows.
+int rowAt(int x, int y, bool byFinger) {
+    if (x < menuX - 9 || x > menuX + 119)
+        return -1;
+    if (!byFinger) {
+        int row = (y - menuY[0]) / ((menuY[2] - menuY[0]) / 2);
+        return row < 0 || row > 2 ? -1 : row;
+    }
+    for (int row = 0; row < MENU_ROWS; row++)
+        if (y >= FINGER_ROWS[row].top && y <= FINGER_ROWS[row].bottom)
+            return row;
+    return -1;
+}
+} // namespace
+
+ScreenState Popup::Update(GameKey key, int x, int y, bool held, bool clicked, bool byFinger) {
     if (held || clicked) {
         // Outside the rows the pointer swallows the frame, keys included.
-        if (x < menuX - 9 || x > menuX + 119)
-            return SCREEN_POPUP;
-        int row = (y - menuY[0]) / ((menuY[2] - menuY[0]) / 2);
-        if (row < 0 || row > 2)
+        int row = rowAt(x, y, byFinger);
+        if (row < 0)
             return SCREEN_POPUP;
         menuCursor = row;
         if (clicked)

@@ -165,8 +165,8 @@ ShellChange Shell::runIntro() {
 ShellChange Shell::runGame() {
     drawPicture(pictures.gameBackground, screen, 0, 0);
     bool clicked = input.mouseClicked;
-    GameState state =
-        engine.Update(input.key, clicked ? input.mouseX : -1, clicked ? input.mouseY : -1);
+    GameState state = engine.Update(input.key, clicked ? input.mouseX : -1,
+                                    clicked ? input.mouseY : -1, input.pressedByFinger);
     engine.Show();
     switch (state) {
     case GAME_STATE_LEVEL_FAILED:
@@ -200,8 +200,8 @@ ShellChange Shell::runGame() {
 // The popup lies over the last game picture, which stays on the screen.
 ShellChange Shell::runPopup() {
     popup.Show();
-    ScreenState result =
-        popup.Update(input.key, input.mouseX, input.mouseY, input.mouseDown, input.mouseClicked);
+    ScreenState result = popup.Update(input.key, input.mouseX, input.mouseY, input.mouseDown,
+                                      input.mouseClicked, input.pressedByFinger);
     screenState = result;
     switch (result) {
     case SCREEN_INTRO:

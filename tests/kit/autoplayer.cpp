@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -203,12 +202,16 @@ GameState Autoplayer::playFrame(GameKey key) {
     return play(input);
 }
 
+void Autoplayer::ruleBroken(const std::string&) {}
+
 GameState Autoplayer::play(const Input& input) {
     int moneyBefore = scoreGetLevelScore();
     Ingredients heldBefore = listOf(scene.pPlayer->product.get());
     GameState state = engine.Update(input.key, input.x, input.y);
-    for (const std::string& rule : standcheck.afterFrame(scene, state))
-        ADD_FAILURE() << "frame " << clockFrame << ": " << rule;
+    for (const std::string& rule : standcheck.afterFrame(scene, state)) {
+        brokenRules.push_back("frame " + std::to_string(clockFrame) + ": " + rule);
+        ruleBroken(brokenRules.back());
+    }
     engine.Show();
     clockFrame++;
     if (scoreGetLevelScore() > moneyBefore) {

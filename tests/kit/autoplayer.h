@@ -59,6 +59,12 @@ class Autoplayer {
         int toppingsB = 0;
         int extras = 0;
     } servedInAllLevels;
+    // The stand's rules that a frame broke, each with its frame, in the order they broke.
+    std::vector<std::string> brokenRules;
+
+  protected:
+    // Called for each broken rule as it is found, after it is written down.
+    virtual void ruleBroken(const std::string& rule);
 
   private:
     struct Input {

@@ -82,4 +82,38 @@ TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsRefusedNamingIt) {
     }
 }
 
+// A recording that meets a full disk keeps its whole lines, which replay, and says once where it
+// stopped; the game plays on.
+TEST_F(InputRecorderTest, AFullDiskCutsTheRecordingBackToItsLastWholeLine) {
+    std::string error;
+    std::unique_ptr<InputRecorder> recorder = InputRecorder::Open(path, 1700000000, error);
+    ASSERT_TRUE(recorder) << error;
+    SDL_Event key = {};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_DOWN;
+    std::string err;
+    {
+        FileSizeLimit limit(readFile(path).size() + 100);
+        testing::internal::CaptureStderr();
+        for (long frame = 1; frame < 100; frame++) {
+            for (int i = 0; i < 3; i++)
+                recorder->EventTaken(frame, key, FrameInput());
+            recorder->FrameEventsTaken();
+        }
+        recorder.reset();
+        err = testing::internal::GetCapturedStderr();
+    }
+    std::string written = readFile(path);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), '\n') << written;
+    std::vector<ScriptEvent> events = parseAll(written);
+    ASSERT_FALSE(events.empty());
+    EXPECT_LT(events.size(), 3u * 99) << "the disk took everything";
+    EXPECT_EQ(countOf(err, "\n"), 1) << err;
+    EXPECT_EQ(err, "Unable to write the recording " + path +
+                       ": File too large; the recording "
+                       "stops after line " +
+                       std::to_string(countOf(written, "\n")) + "\n");
+}
+
 } // namespace

@@ -50,6 +50,7 @@ TEST(PlayerOptions, WithoutThemNoNightIsChosenAndNothingRecorded) {
     EXPECT_FALSE(result.options.level);
     EXPECT_TRUE(result.options.recordPath.empty());
     EXPECT_FALSE(result.options.continueNight) << "nothing kept between runs";
+    EXPECT_FALSE(result.options.noSound);
 }
 
 TEST(PlayerOptions, ContinueTakesNoValueAndGoesWithLevel) {
@@ -58,6 +59,11 @@ TEST(PlayerOptions, ContinueTakesNoValueAndGoesWithLevel) {
     EXPECT_TRUE(result.options.continueNight);
     EXPECT_EQ(result.options.level, 2);
     EXPECT_EQ(parse({"--continue=yes"}).outcome, OPTIONS_ERROR);
+}
+
+TEST(PlayerOptions, NoSoundTakesNoValue) {
+    EXPECT_TRUE(parse({"--no-sound"}).options.noSound);
+    EXPECT_EQ(parse({"--no-sound=yes"}).outcome, OPTIONS_ERROR);
 }
 
 // An option's bytes come back in the message as plain text, cut short when long: a command line
@@ -96,6 +102,7 @@ TEST(PlayerOptions, HelpListsThem) {
     EXPECT_NE(usage.find("--level N "), std::string::npos) << usage;
     EXPECT_NE(usage.find("--record FILE "), std::string::npos) << usage;
     EXPECT_NE(usage.find("--continue "), std::string::npos) << usage;
+    EXPECT_NE(usage.find("--no-sound "), std::string::npos) << usage;
     EXPECT_NE(usage.find("~/.local/state/nightcone/night"), std::string::npos) << usage;
     EXPECT_NE(usage.find("FRAME focus lost|gained,"), std::string::npos) << usage;
     EXPECT_NE(usage.find("FRAME window minimised|restored,"), std::string::npos) << usage;

@@ -70,6 +70,8 @@ export async function startWebKit() {
   return {
     open: (url) => session('POST', '/url', { url }),
     reload: () => session('POST', '/refresh', {}),
+    // The window's outer size, in CSS pixels: a phone turned is a window resized.
+    resize: (width, height) => session('POST', '/window/rect', { width, height }),
     script,
     // Waits until the script returns something true, and returns that.
     waitFor: (source, timeout, what) => until(() => script(source), timeout, what),
