@@ -136,8 +136,7 @@ Scene& Gameengine::GetScene() {
 }
 
 const Scene& Gameengine::GetScene() const {
-    CHECK(scene);
-    return *scene;
+    return *pScene;
 }
 
 void Gameengine::CreateLevel(int level) {
