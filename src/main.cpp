@@ -209,17 +209,19 @@ void keepNight(ShellChange change) {
         fprintf(stderr, "nightcone: %s\n", problem.c_str());
 }
 
-// Each result counts towards the best palms; a file that cannot be written costs a line.
+// Each result counts towards the best palms; a file that cannot be written costs a line. The
+// page keeps them in its own storage: its file only brings them in.
 void keepBestPalms(ShellChange change) {
     if (bestPalmsFile.empty() ||
         (change != SHELL_CHANGE_LEVEL_FAILED && change != SHELL_CHANGE_LEVEL_COMPLETE &&
          change != SHELL_CHANGE_GAME_COMPLETE))
         return;
+#ifdef __EMSCRIPTEN__
+    nightcone_keep_best_palms(bestpalmsText(shell->GetBestPalms()).c_str());
+#else
     std::string problem;
     if (!bestpalmsWrite(bestPalmsFile, shell->GetBestPalms(), problem))
         fprintf(stderr, "nightcone: %s\n", problem.c_str());
-#ifdef __EMSCRIPTEN__
-    nightcone_keep_best_palms(bestpalmsText(shell->GetBestPalms()).c_str());
 #endif
 }
 
