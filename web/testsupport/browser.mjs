@@ -37,25 +37,30 @@ export let nativeLevel0;
 export let nativePause;
 // The intro as a touch player sees it: the lines that name keys tell the touch way.
 export let nativeIntroTouch;
+export let nativeShift;
 
 // The desktop game's screens, drawn headless: the intro still, level 0 two frames after the
-// action key started it from the intro, and its pause menu two frames after the back key.
+// action key started it from the intro, its pause menu two frames after the back key, and the
+// level again once the night's banner is gone, some 4 s into the shift.
 export function nativeScreens() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-native-'));
   try {
     const script = path.join(folder, 'start.txt');
-    fs.writeFileSync(script, '1 key lctrl\n4 key escape\n');
+    fs.writeFileSync(script, '1 key lctrl\n4 key escape\n8 key escape\n');
     execFileSync(nativeBinary, [
-      '--fast', '--clock', '1000', '--frames', '7', '--script', script,
+      '--fast', '--clock', '1000', '--frames', '100', '--script', script,
       '--screenshot', `0:${folder}/intro.bmp`, '--screenshot', `3:${folder}/level0.bmp`,
-      '--screenshot', `6:${folder}/pause.bmp`,
+      '--screenshot', `6:${folder}/pause.bmp`, '--screenshot', `99:${folder}/shift.bmp`,
     ], {
       cwd: path.dirname(nativeBinary),
       env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
       stdio: ['ignore', 'ignore', 'inherit'],
     });
     const screen = (name) => readBmp(fs.readFileSync(path.join(folder, `${name}.bmp`)));
-    return { intro: screen('intro'), level0: screen('level0'), pause: screen('pause') };
+    return {
+      intro: screen('intro'), level0: screen('level0'), pause: screen('pause'),
+      shift: screen('shift'),
+    };
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
@@ -78,7 +83,9 @@ export function pasted(screen, picture, x, y) {
 
 before(async () => {
   fs.mkdirSync(outputDir, { recursive: true });
-  ({ intro: nativeIntro, level0: nativeLevel0, pause: nativePause } = nativeScreens());
+  ({
+    intro: nativeIntro, level0: nativeLevel0, pause: nativePause, shift: nativeShift,
+  } = nativeScreens());
   nativeIntroTouch = pasted(nativeIntro, gamePicture('osd/intro_touch.bmp'), 0, 168);
   // The pause menu must stand out from the level behind it, or finding it would prove nothing.
   assert.ok(countDifferences(nativePause, nativeLevel0) > MOSTLY, 'the pause menu covers the level');
