@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 // The loop checks render the tunes with the generator's own synthesizer, exactly as the build does.
+#include "mp3encoder.h"
 #include "recordfile.h"
 #include "sfx.h"
 #include "synth.h"
@@ -204,13 +205,15 @@ TEST_P(TuneFile, IsAnMp3LayerThreeStreamOfItsLength) {
 }
 
 // A loop decodes to exactly one cycle of the tune: the decoder's silent start stands in
-// for the cycle's silent end, so the seam is sample-exact and at one level on both sides.
-// The frame count is odd so the stream's end rarely meets the edge of a mixer buffer.
+// for the cycle's end, so the seam is sample-exact, and the music fades into it and out of it
+// without a click. The frame count is odd so the stream's end rarely meets the edge of a mixer
+// buffer.
 TEST_P(TuneFile, LoopsWithoutAGapOrAClick) {
     const Song song = loadSong(MUSIC_SOURCES + GetParam().name + ".txt", FRAME_SAMPLES_MPEG2);
     ASSERT_EQ(song.loops, GetParam().loops);
     const std::vector<std::int16_t> cycle = toPcm16(renderSong(song));
-    const Mp3Info mp3 = readMp3(fileBytes(SFX_DIR + GetParam().name + ".mp3"));
+    const std::vector<std::uint8_t> bytes = fileBytes(SFX_DIR + GetParam().name + ".mp3");
+    const Mp3Info mp3 = readMp3(bytes);
     const size_t size = cycle.size();
     if (!song.loops) {
         EXPECT_LE(peakOf(cycle, size - 110, size), 64) << "the tune stops short of silence";
@@ -218,9 +221,13 @@ TEST_P(TuneFile, LoopsWithoutAGapOrAClick) {
     }
     EXPECT_EQ(mp3.samples, static_cast<long>(size));
     EXPECT_EQ(mp3.frames % 2, 1);
-    EXPECT_LE(peakOf(cycle, size - DECODER_DELAY, size), 64);
-    EXPECT_LE(std::abs(cycle.front() - cycle.back()), 64);
-    EXPECT_GE(peakOf(cycle, 0, size), 8000) << "a tune nobody can hear";
+    const std::vector<std::int16_t> decoded = decodeMp3(bytes);
+    ASSERT_GT(decoded.size(), size_t(DECODER_DELAY + 22));
+    // Up to the last frame of the delay, where the start's pre-echo may reach.
+    EXPECT_LE(peakOf(decoded, 0, DECODER_DELAY - FRAME_SAMPLES_MPEG2), 64) << "the decoder's delay";
+    EXPECT_LE(peakOf(decoded, DECODER_DELAY - 10, DECODER_DELAY + 3), 328) << "the loop's start";
+    EXPECT_LE(peakOf(decoded, decoded.size() - 3, decoded.size()), 328) << "the loop's end";
+    EXPECT_GE(peakOf(decoded, 0, decoded.size()), 3277) << "a tune nobody can hear";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTunes, TuneFile, ::testing::ValuesIn(TUNES),
