@@ -15,6 +15,7 @@
 
 #include <SDL/SDL_mixer.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -232,6 +233,39 @@ TEST_P(TuneFile, LoopsWithoutAGapOrAClick) {
 
 INSTANTIATE_TEST_SUITE_P(AllTunes, TuneFile, ::testing::ValuesIn(TUNES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every voice of the effects and of the tunes' instruments, held or not.
+std::vector<std::pair<std::string, Voice>> everyVoice() {
+    std::vector<std::pair<std::string, Voice>> voices;
+    for (const Effect& effect :
+         loadEffects(std::string(NIGHTCONE_SOURCE_DIR) + "/tools/assetgen/data/sfx/effects.txt"))
+        voices.push_back({effect.name, effect.voice});
+    for (const TuneCase& tune : TUNES)
+        for (const auto& [name, instrument] :
+             loadSong(MUSIC_SOURCES + tune.name + ".txt", FRAME_SAMPLES_MPEG2).instruments)
+            for (double sustain : {0.0, 0.1}) {
+                Voice voice = instrument.voice;
+                voice.sustain = sustain;
+                voices.push_back({std::string(tune.name) + " " + name, voice});
+            }
+    return voices;
+}
+
+// An envelope that jumps from one sample to the next clicks: none moves faster than it would
+// rising from silence to its top in a millisecond.
+TEST(SoundEnvelopes, NeverStepFromOneSampleToTheNext) {
+    for (const auto& [name, voice] : everyVoice()) {
+        const double top = 1.0 + voice.punch;
+        const double mostStep = top / (0.001 * SAMPLE_RATE) * 1.001;
+        double before = 0.0, largest = 0.0;
+        for (long i = 0; i <= voiceSamples(voice) + 1; i++) {
+            const double level = envelopeLevel(voice, static_cast<double>(i) / SAMPLE_RATE);
+            largest = std::max(largest, std::fabs(level - before));
+            before = level;
+        }
+        EXPECT_LE(largest, mostStep) << name;
+    }
+}
 
 struct BadSourceCase {
     const char* label;

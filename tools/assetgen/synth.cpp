@@ -43,8 +43,8 @@ double onePole(double cutoff) {
 
 } // namespace
 
-// The attack rises to the punch's top, which falls back to the held level over the sustain,
-// so the level never steps from one sample to the next.
+// The attack rises to the punch's top, which falls back to the held level over the sustain (or,
+// without one, over the decay), so the level never steps from one sample to the next.
 double envelopeLevel(const Voice& v, double t) {
     if (t < 0.0)
         return 0.0;
@@ -55,8 +55,8 @@ double envelopeLevel(const Voice& v, double t) {
         return 1.0 + v.punch * (1.0 - t / v.sustain);
     t -= v.sustain;
     if (t < v.decay) {
-        double left = 1.0 - t / v.decay;
-        return left * left;
+        const double left = 1.0 - t / v.decay;
+        return (v.sustain > 0.0 ? 1.0 : 1.0 + v.punch) * left * left;
     }
     return 0.0;
 }
