@@ -165,10 +165,11 @@ TEST_P(LoopSeam, RestsAtMost80MsAcrossTheLoopPoint) {
     const long pass = songLoopSamples(song);
     const std::vector<Sint16> played = play(GetParam().slot, 2 * pass + 200 * MS, nullptr);
     for (long seam : {pass, 2 * pass}) {
+        // The longest rest that reaches into the decoder's delay after the loop point.
         long rest = 0;
         for (const auto& [start, length] : rests(played))
-            if (start <= seam + MP3_CODEC_DELAY / 2 && start + length > seam + MP3_CODEC_DELAY / 2)
-                rest = length;
+            if (start < seam + MP3_CODEC_DELAY && start + length > seam)
+                rest = std::max(rest, length);
         EXPECT_LE(rest, 80 * MS) << "a rest of " << rest / MS << " ms at " << seam;
     }
 }
