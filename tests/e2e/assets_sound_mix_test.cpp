@@ -119,9 +119,8 @@ TEST_P(LoudestMix, HasNoFullScaleSampleAtTheTopOfTheVolume) {
                 player->playSound(effect);
     });
     testing::internal::GetCapturedStderr();
-    const long fullScale = std::count_if(mix.begin(), mix.end(), [](Sint16 sample) {
-        return sample == 32767 || sample == -32768;
-    });
+    const long fullScale = std::count_if(
+        mix.begin(), mix.end(), [](Sint16 sample) { return sample == 32767 || sample == -32768; });
     int peak = 0;
     for (Sint16 sample : mix)
         peak = std::max(peak, std::abs(int(sample)));

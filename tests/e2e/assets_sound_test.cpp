@@ -3,6 +3,7 @@
 // checked with the pictures).
 
 #include "platform/soundplayer.h"
+#include "standins.h"
 #include "testsupport.h"
 
 // The loop checks render the tunes with the generator's own synthesizer, exactly as the build does.
@@ -12,6 +13,7 @@
 #include "synth.h"
 #include "tune.h"
 #include "voicerecord.h"
+#include "wavwriter.h"
 
 #include <SDL/SDL_mixer.h>
 #include <algorithm>
@@ -233,6 +235,42 @@ TEST_P(TuneFile, LoopsWithoutAGapOrAClick) {
 
 INSTANTIATE_TEST_SUITE_P(AllTunes, TuneFile, ::testing::ValuesIn(TUNES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+int runReview(const std::string& sfxDir, const std::string& errors) {
+    return std::system(
+        (std::string(ASSETREVIEW_BINARY) + " --sounds " + sfxDir + " >/dev/null 2>" + errors)
+            .c_str());
+}
+
+// The review measures every sound as the build made it and passes them; a file out of its level
+// fails it, named with its figures.
+TEST(SoundReview, PassesTheBuiltSoundsAndNamesEachFileOutOfItsLevel) {
+    const std::string errors = makeTempDir() + "/errors.txt";
+    EXPECT_EQ(runReview(SFX_DIR, errors), 0)
+        << std::string(fileBytes(errors).begin(), fileBytes(errors).end());
+
+    const std::string dir = makeTempDir();
+    for (const auto& entry : std::filesystem::directory_iterator(SFX_DIR))
+        std::filesystem::copy(entry.path(), dir);
+    WavInfo popup = readWav(fileBytes(SFX_DIR + "sfx_popup.wav"));
+    for (std::int16_t& sample : popup.samples)
+        sample = static_cast<std::int16_t>(sample / 2); // 6 dB down
+    const std::vector<std::uint8_t> quieter = wavBytes(popup.samples);
+    std::ofstream(dir + "/sfx_popup.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(quieter.data()), std::streamsize(quieter.size()));
+    writeSilentMp3(dir + "/music_world2.mp3", 2000);
+
+    EXPECT_NE(runReview(dir, errors), 0);
+    const std::vector<std::uint8_t> bytes = fileBytes(errors);
+    const std::string said(bytes.begin(), bytes.end());
+    EXPECT_NE(said.find("sfx_popup.wav: loudness out of its target: loudest 400 ms -27."),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("music_world2.mp3: loudness out of its target: integrated"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(countOf(said, "\n"), 2) << said;
+}
 
 // Every voice of the effects and of the tunes' instruments, held or not.
 std::vector<std::pair<std::string, Voice>> everyVoice() {

@@ -47,7 +47,8 @@ std::vector<std::uint8_t> encodeMp3(const std::vector<std::int16_t>& pcm, bool l
         for (long i = 0; i < SEAM_FADE_SAMPLES; i++) {
             const double gain = static_cast<double>(i) / SEAM_FADE_SAMPLES;
             input[i] = static_cast<std::int16_t>(std::lround(input[i] * gain));
-            input[size - 1 - i] = static_cast<std::int16_t>(std::lround(input[size - 1 - i] * gain));
+            input[size - 1 - i] =
+                static_cast<std::int16_t>(std::lround(input[size - 1 - i] * gain));
         }
     }
 
@@ -107,8 +108,9 @@ std::vector<std::int16_t> decodeMp3(const std::vector<std::uint8_t>& bytes) {
     std::vector<short> left(1 << 16), right(1 << 16);
     constexpr size_t CHUNK = 512; // bytes in a call; a few frames out at most
     for (size_t at = 0; at < input.size(); at += CHUNK) {
-        const int decoded = hip_decode(hip.get(), input.data() + at,
-                                       std::min(CHUNK, input.size() - at), left.data(), right.data());
+        const int decoded =
+            hip_decode(hip.get(), input.data() + at, std::min(CHUNK, input.size() - at),
+                       left.data(), right.data());
         if (decoded < 0)
             throw std::runtime_error("the MP3 stream does not decode");
         samples.insert(samples.end(), left.begin(), left.begin() + decoded);

@@ -104,10 +104,9 @@ bool reviewFile(const std::filesystem::path& path) {
     const double tolerance = tune ? TUNE_TOLERANCE_LU : EFFECT_TOLERANCE_LU;
     const double bass = tune ? bassShare(samples) : 0.0;
     char figures[200];
-    int length = std::snprintf(figures, sizeof figures,
-                               "%s %.1f LUFS (target %.0f +-%.1f), true peak %.1f dBTP",
-                               tune ? "integrated" : "loudest 400 ms", level, target, tolerance,
-                               loudness.truePeak);
+    int length = std::snprintf(
+        figures, sizeof figures, "%s %.1f LUFS (target %.0f +-%.1f), true peak %.1f dBTP",
+        tune ? "integrated" : "loudest 400 ms", level, target, tolerance, loudness.truePeak);
     if (tune)
         std::snprintf(figures + length, sizeof figures - length, ", %.1f %% below 60 Hz",
                       bass * 100.0);

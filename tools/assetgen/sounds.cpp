@@ -3,8 +3,8 @@
 #include "generators.h"
 #include "loudness.h"
 #include "mp3encoder.h"
-#include "tune.h"
 #include "sfx.h"
+#include "tune.h"
 #include "wavwriter.h"
 
 #include <algorithm>
