@@ -103,7 +103,7 @@ std::vector<std::int16_t> decodeMp3(const std::vector<std::uint8_t>& bytes) {
     std::unique_ptr<hip_global_flags, int (*)(hip_t)> hip(hip_decode_init(), hip_decode_exit);
     if (!hip)
         throw std::runtime_error("hip_decode_init failed");
-    std::vector<std::uint8_t> input = bytes;
+    std::vector<std::uint8_t> input = bytes; // the decoder reads through a pointer to non-const
     std::vector<std::int16_t> samples;
     std::vector<short> left(1 << 16), right(1 << 16);
     constexpr size_t CHUNK = 512; // bytes in a call; a few frames out at most

@@ -44,6 +44,8 @@ double gainToLevel(const std::vector<float>& samples, bool tune) {
     const Loudness loudness = measureLoudness(samples);
     const double target = tune ? TUNE_LOUDNESS_LUFS : EFFECT_LOUDNESS_LUFS;
     const double measured = tune ? loudness.integrated : loudness.loudestWindow;
+    if (!std::isfinite(measured))
+        throw std::runtime_error("it is silent");
     const double gain = std::round((target - measured) * 100.0) / 100.0;
     if (loudness.truePeak + gain > TRUE_PEAK_CEILING_DBTP)
         throw std::runtime_error("at its level its true peak would be " +
