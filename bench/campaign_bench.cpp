@@ -47,6 +47,10 @@ void Campaign(benchmark::State& state) {
         frames = 0;
         for (int level = 0; level < LEVEL_COUNT; level++)
             frames += playLevel(player, level);
+        if (!player.brokenRules.empty()) {
+            state.SkipWithError(player.brokenRules.front().c_str());
+            break;
+        }
     }
     wallclockUnpin();
     state.counters["frames"] = double(frames);

@@ -3,17 +3,22 @@
 // frame function from its animation frames, and main must return to the page at once.
 
 #include "base/quitsignal.h"
+#include "base/steadyclock.h"
 #include "base/wallclock.h"
 #include "platform/assetdir.h"
 #include "platform/display.h"
+#include "platform/displaylost.h"
 #include "platform/draw.h"
 #include "platform/gamepad.h"
+#include "platform/inputkind.h"
 #include "platform/pacing.h"
 #include "platform/soundplayer.h"
 #include "platform/surfaceptr.h"
 #include "platform/windowicon.h"
 #include "scene/gamescene.h"
+#include "scene/hints.h"
 #include "shell/harness.h"
+#include "shell/hintmemory.h"
 #include "shell/nightstate.h"
 #include "shell/popup.h"
 #include "shell/shell.h"
@@ -26,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -54,6 +60,12 @@ long frame = 0;
 Uint32 frameDeadline = 0;
 // With --continue, the file that keeps the night last started; empty without.
 std::string nightFile;
+// The hints over the shifts, none with --no-hints; with --continue what they taught is kept in
+// hintFile, and the progress last kept is remembered so that only a change is written.
+std::unique_ptr<Hints> hints;
+std::string hintFile;
+HintProgress keptHints;
+bool hintsUnkeptTold = false;
 
 // A step of the start-up that ends in main's result, 0 when the game ran to its end.
 using StartStep = int (*)();
@@ -68,7 +80,7 @@ int continueAfter(Uint32 milliseconds, StartStep next) {
 #else
 // A signal that ends the game cuts the wait short and skips the rest of the start-up.
 int continueAfter(Uint32 milliseconds, StartStep next) {
-    pacingWaitUntil(SDL_GetTicks() + milliseconds);
+    pacingWaitUntil(steadyclockMilliseconds() + milliseconds);
     return quitsignalCaught() ? 0 : next();
 }
 #endif
@@ -77,9 +89,21 @@ Uint32 unlessFast(Uint32 milliseconds) {
     return harness->fast() ? 0 : milliseconds;
 }
 
+void shutDown();
+void endWithoutDisplay();
+
+// A library may end the process from inside a frame, as Xlib does when nobody took its IO error
+// handler: what start-up made goes in the order of a run's own end, before SDL quits and before
+// the objects of file level go.
+void endAtExit() {
+    shutDown();
+    harness.reset();
+}
+
 // Returns 0 when the splash can show, else main's result.
 int openScreen(const DisplaySettings& display) {
     srand(wallclockNow());
+    displaylostWatch(endWithoutDisplay);
     // Sound starts with the mixer: SDL 1.2 on SDL 2 refuses to start at all without a sound
     // device, where the classic library lets the mixer find there is none.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
@@ -87,6 +111,7 @@ int openScreen(const DisplaySettings& display) {
     // SDL has put its own handlers in, which would only open the credits.
     quitsignalInstall();
     atexit(SDL_Quit);
+    atexit(endAtExit);
     windowiconSet();
     screen = displayOpen(display);
     if (!screen) {
@@ -102,11 +127,13 @@ int openScreen(const DisplaySettings& display) {
 
 // Returns 0 when the loop can run, else main's result.
 int loadGame() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || !soundplayerOpenDevice()) {
+    bool silent = harness->options.noSound;
+    if (!silent && (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || !soundplayerOpenDevice())) {
         fprintf(stderr, "Unable to initialize audio: %s\n", SDL_GetError());
+        fputs("nightcone: to play without sound, start the game with --no-sound\n", stderr);
         exit(1);
     }
-    soundPlayer = std::make_unique<Soundplayer>();
+    soundPlayer = std::make_unique<Soundplayer>(silent ? SOUND_OUTPUT_SILENT : SOUND_OUTPUT_DEVICE);
     gamepadOpenAll();
 
     introBackground.reset(load_image(ASSETS_DIR "bg/intro.bmp"));
@@ -178,21 +205,67 @@ void keepNight(ShellChange change) {
         fprintf(stderr, "nightcone: %s\n", problem.c_str());
 }
 
+#ifdef __EMSCRIPTEN__
+// The page keeps what the hints taught in its own storage (web/hintskept.js).
+void keepHintsOnPage(const HintProgress& progress) {
+    EM_ASM(
+        {
+            if (Module['keepHints'])
+                Module['keepHints']($0, $1, $2, $3, $4);
+        },
+        progress.survivedANight, progress.stepsDone, progress.machinesMet, progress.threeItemsMet,
+        progress.mouseTold);
+}
+#else
+void keepHintsOnPage(const HintProgress&) {}
+#endif
+
+void startHints() {
+    if (!harness->options.hints)
+        return;
+    hints = std::make_unique<Hints>();
+    if (!nightFile.empty()) {
+        hintFile = hintmemoryPath(nightFile);
+        hints->SetProgress(hintmemoryRead(hintFile));
+    }
+    keptHints = hints->Progress();
+    shell->UseHints(hints.get());
+}
+
+// What the hints taught is kept when it changes; a disk that refuses it costs one line in the
+// run and the hints shown again next time.
+void keepHints() {
+    if (!hints || hints->Progress() == keptHints)
+        return;
+    keptHints = hints->Progress();
+    keepHintsOnPage(keptHints);
+    std::string problem;
+    if (hintFile.empty() || hintmemoryWrite(hintFile, keptHints, problem) || hintsUnkeptTold)
+        return;
+    hintsUnkeptTold = true;
+    fprintf(stderr, "nightcone: %s\n", problem.c_str());
+}
+
 // One frame, the same on the desktop and in the browser, and the time the next one is due.
 void runFrame() {
     harness->beginFrame(frame);
     pollEvents(*shell);
     keepNight(shell->RunFrame());
+    keepHints();
     harness->frameDrawn(frame, screen);
     displayPresent();
     harness->framePresented(frame, displayWindow());
     frame++;
-    frameDeadline = pacingNextDeadline(frameDeadline, SDL_GetTicks());
+    frameDeadline = pacingNextDeadline(frameDeadline, steadyclockMilliseconds());
 }
 
 // Frees what start-up made, however far it got, the sound player after the engine that plays
-// through it.
+// through it. Only the first call does it.
 void shutDown() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     shell.reset();
     popup.reset();
     gameEngine.reset();
@@ -206,6 +279,15 @@ void shutDown() {
     SDL_Quit();
 }
 
+// Nothing can be shown or asked any more, and SDL would only talk to a server that is gone: the
+// game ends at once with the trace and the recording so far. The night was kept as it started.
+void endWithoutDisplay() {
+    fputs("nightcone: the display went away\n", stderr);
+    harness.reset();
+    fflush(nullptr);
+    _exit(1);
+}
+
 #ifdef __EMSCRIPTEN__
 // From web/sdl_web.js: the browser's main loop stops and starts again, and the page lives on
 // in between.
@@ -214,6 +296,8 @@ extern "C" void nightcone_restart_frames();
 
 // The level the page asked for before the shell was there to take it.
 std::optional<int> volumeBeforeStart;
+// What the page kept of the hints, handed over before the game has its hints.
+std::optional<HintProgress> hintsBeforeStart;
 
 // The page tells when the player puts it away and comes back.
 bool putAway = false;
@@ -231,7 +315,7 @@ void stopFramesWhileAway() {
 // The page's animation frames come faster than the game's; a frame runs on the first one at or
 // after its time.
 void runFrameWhenDue() {
-    if (SDL_GetTicks() < frameDeadline)
+    if (steadyclockMilliseconds() < frameDeadline)
         return;
     runFrame();
     if (!gameOver())
@@ -269,7 +353,12 @@ int startLoop() {
         shell->SetVolume(*volumeBeforeStart);
 #endif
     continueFromKeptNight();
-    frameDeadline = SDL_GetTicks();
+    startHints();
+#ifdef __EMSCRIPTEN__
+    if (hintsBeforeStart && hints)
+        hints->SetProgress(*hintsBeforeStart);
+#endif
+    frameDeadline = steadyclockMilliseconds();
     SDL_Event stale;
     while (SDL_PollEvent(&stale)) {
     }
@@ -328,13 +417,34 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_volume(int level) {
         volumeBeforeStart = level;
 }
 
+// What the hints taught on an earlier visit, from the page's storage.
+extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_hints(int survived, int steps, int machines,
+                                                         int threeItems, int mouseTold) {
+    HintProgress progress;
+    progress.survivedANight = survived != 0;
+    progress.stepsDone = static_cast<unsigned>(steps);
+    progress.machinesMet = static_cast<unsigned>(machines);
+    progress.threeItemsMet = threeItems != 0;
+    progress.mouseTold = mouseTold != 0;
+    if (hints)
+        hints->SetProgress(progress);
+    else
+        hintsBeforeStart = progress;
+    keptHints = progress;
+}
+
+// The page turns a pad into keys; it says so before the press.
+extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_next_press_from(int kind) {
+    inputkindNextPressFrom(static_cast<InputKind>(kind));
+}
+
 // The page checks a recording before it offers to play it, so that the game never starts from
 // half of one: what is wrong with it, naming the file and line, or nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* nightcone_check_script(const char* path) {
     static std::string error;
-    std::vector<ScriptEvent> events;
     error.clear();
-    inputscriptRead(path, events, error);
+    if (std::unique_ptr<std::istream> in = inputscriptOpen(path, error))
+        inputscriptCheck(*in, path, error);
     return error.c_str();
 }
 
@@ -353,12 +463,14 @@ int main(int argc, char** argv) {
     if (!harness)
         return exitStatus;
     harness->start();
-    assetdirEnterGameFolder();
+    assetdirEnterGameFolder(harness->options.assetsDir);
 
     int status = openScreen(harness->options.display);
     if (status == 0)
         status = showSplash();
 #ifndef __EMSCRIPTEN__
+    if (status == 0)
+        status = harness->exitStatus();
     // The page's run goes on after main returns and shuts down at its own end.
     shutDown();
     // The recording is closed before a signal ends the process as its own default would.

@@ -14,13 +14,16 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { serveFolder } from './testsupport/server.mjs';
-import { KEYS, startWebKit } from './testsupport/webkit.mjs';
+import { KEYS } from './testsupport/remote.mjs';
+import { testInEachEngine } from './testsupport/engines.mjs';
+import { startFirefox } from './testsupport/firefox.mjs';
 import { SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences } from './testsupport/pictures.mjs';
 import {
   DESKTOP, MOSTLY, READ_SCREEN, RECORD_CONSOLE, assertNoMagenta, browser, levelTrace, nativeIntro,
+  nativeIntroTouch,
   nativeLevel0, nativeLevelTrace, nativePause, openGame, openPage, outputDir, pressKeys,
-  readScreen, root, screenFrom, server, visitUntilStart, waitForLine, waitForScreen, waitForStart,
-  waitFrames, webDir,
+  readScreen, root, screenFrom, server, servePageCopy, visitUntilStart, waitForLine, waitForScreen,
+  waitForStart, waitFrames, webDir,
 } from './testsupport/browser.mjs';
 
 
@@ -43,8 +46,10 @@ test('the page shows the game crisp, whole-number scaled and fullscreen, with it
   assert.equal(layout.scrollable, false);
   assert.match(layout.controls, /Left Ctrl/);
   assert.match(layout.start, /click to play/i);
-  // The browser's SDL_ttf draws with the CSS font named by the path the game opens.
-  assert.ok(await page.evaluate(() => document.fonts.check('20px "assets/font/shlop.ttf"')));
+  // The browser's SDL_ttf draws with the CSS font named by the path the game opens, which comes
+  // with the rest once the start is offered.
+  await page.waitForFunction(() => [...document.fonts].some(
+    (face) => face.family.replace(/"/g, '') === 'assets/font/shlop.ttf' && face.status === 'loaded'));
 
   await page.click('#fullscreen');
   await page.waitForFunction(() => document.fullscreenElement?.id === 'stage');
@@ -203,7 +208,7 @@ for (const phone of PHONES) {
     assert.ok(back.width >= 44 && back.height >= 44, `Back is ${back.width}x${back.height}`);
     assert.ok(back.right <= screen.left || back.left >= screen.right ||
               back.bottom <= screen.top || back.top >= screen.bottom, 'Back lies off the screen');
-    assert.match(layout.controls, /\btap\b/);
+    assert.match(layout.controls, /\btap\b/i);
     assert.match(layout.controls, /Back button/);
     assert.match(layout.start, /tap to play/i);
 
@@ -216,7 +221,8 @@ for (const phone of PHONES) {
     assert.ok(countDifferences(await readScreen(page), nativeIntro) > 0, 'the finger is on QUIT');
     await finger.slideTo(...PLAY);
     await waitFrames(page, 4);
-    assert.equal(countDifferences(await readScreen(page), nativeIntro), 0, 'pressed, not started');
+    // A touch player is told the touch way in place of the keys.
+    assert.equal(countDifferences(await readScreen(page), nativeIntroTouch), 0, 'pressed, not started');
     await finger.lift();
     await waitForScreen(page, nativeLevel0, MOSTLY, 5000, `level0-${phone.name}`);
 
@@ -319,17 +325,6 @@ test('a gamepad plays the intro and a level, its stick one step a push past the 
   assert.deepEqual(errors, []);
   await page.context().close();
 });
-
-// A copy of the built page on a server of its own, which the test can take away and bring back
-// with a new build.
-async function servePageCopy() {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-web-'));
-  fs.cpSync(webDir, folder, {
-    recursive: true,
-    filter: (source) => !['CMakeFiles', 'test-output'].includes(path.basename(source)),
-  });
-  return { folder, server: await serveFolder(folder) };
-}
 
 async function waitForStores(page, wanted) {
   const deadline = Date.now() + 30000;
@@ -568,7 +563,8 @@ test('on a phone the sound starts with the tap on the start button, as WebKit al
   // A finger on PLAY that the phone cancels starts nothing; a tap there does.
   await (await putFingersDown(page, PLAY)).cancel();
   await page.waitForTimeout(500);
-  await waitForScreen(page, nativeIntro, 0, 1000, 'intro-after-cancel');
+  // Touched, the title tells the touch way in place of the keys.
+  await waitForScreen(page, nativeIntroTouch, 0, 1000, 'intro-after-cancel');
   await tapGame(page, ...PLAY);
   await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'level0-after-cancel');
 
@@ -627,65 +623,128 @@ test('the rest comes even when a download of it fails once', async () => {
   await page.context().close();
 });
 
-test('in WebKit the page loads, starts, plays by key and click, pauses and reloads offline', async (t) => {
+testInEachEngine('the page loads, starts, plays by key and click, pauses and reloads offline', async (remote, engine, t) => {
   const copy = await servePageCopy();
-  const webkit = await startWebKit();
   t.after(async () => {
-    await webkit.close();
     await copy.server.close();
     fs.rmSync(copy.folder, { recursive: true, force: true });
   });
-  const read = async () => screenFrom(await webkit.script(`return ${READ_SCREEN};`));
-  const waitForWebKitScreen = (expected, allowed, timeout, name) =>
-    waitForScreen(null, expected, allowed, timeout, `webkit-${name}`, read);
-  const waitForWebKitLine = (wanted) => webkit.waitFor(
+  const read = async () => screenFrom(await remote.script(`return ${READ_SCREEN};`));
+  const waitForRemoteScreen = (expected, allowed, timeout, name) =>
+    waitForScreen(null, expected, allowed, timeout, `${engine.name}-${name}`, read);
+  const waitForRemoteLine = (wanted) => remote.waitFor(
     `return testLines.some((line) => line.includes(${JSON.stringify(wanted)}));`, 5000,
     `the line "${wanted}"`);
   const loadPage = async () => {
-    await webkit.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
-    await webkit.script(RECORD_CONSOLE);
+    await remote.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
+    await remote.script(RECORD_CONSOLE);
   };
   const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
   // Started by Enter; PLAY clicked with the mouse on the game's screen.
-  await webkit.open(`${copy.server.url}/index.html`);
+  await remote.open(`${copy.server.url}/index.html`);
   await loadPage();
-  await webkit.keys(KEYS.enter);
-  await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro');
-  const box = await webkit.script(
+  await remote.keys(KEYS.enter);
+  await waitForRemoteScreen(nativeIntro, 0, 30000, 'intro');
+  const box = await remote.script(
     "return document.getElementById('screen').getBoundingClientRect().toJSON();");
   const scale = box.width / SCREEN_WIDTH;
-  await webkit.clickAt(box.x + (PLAY[0] + 0.5) * scale, box.y + (PLAY[1] + 0.5) * scale);
-  await waitForWebKitScreen(nativeLevel0, MOSTLY, 5000, 'level0-by-click');
-  assert.equal(await webkit.script('return SDL.audioContext.state;'), 'running');
+  await remote.clickAt(box.x + (PLAY[0] + 0.5) * scale, box.y + (PLAY[1] + 0.5) * scale);
+  await waitForRemoteScreen(nativeLevel0, MOSTLY, 5000, 'level0-by-click');
+  assert.equal(await remote.script('return SDL.audioContext.state;'), 'running');
+  // Firefox plays into a sound server of the test's own, where the game's sound is heard.
+  if (remote.soundStreams) assert.ok((await remote.soundStreams()) > 0, 'no sound reaches the server');
 
   // The action key opens the selector at the cone machine, Escape leaves it and pauses.
-  await webkit.keys(KEYS.control);
-  await waitForWebKitLine('we are baking a cone...');
-  await webkit.keys(KEYS.escape);
-  await waitForWebKitLine('We pressed backup on the selector');
-  await webkit.keys(KEYS.escape);
-  await waitForWebKitScreen(nativePause, MOSTLY, 5000, 'pause');
-  assert.deepEqual(await webkit.script('return testErrors;'), []);
+  await remote.keys(KEYS.control);
+  await waitForRemoteLine('we are baking a cone...');
+  await remote.keys(KEYS.escape);
+  await waitForRemoteLine('We pressed backup on the selector');
+  await remote.keys(KEYS.escape);
+  await waitForRemoteScreen(nativePause, MOSTLY, 5000, 'pause');
+  assert.deepEqual(await remote.script('return testErrors;'), []);
 
   // Started by a click; PLAY by the action key.
-  await webkit.reload();
+  await remote.reload();
   await loadPage();
-  await webkit.click('#start');
-  await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro-by-click');
-  await webkit.keys(KEYS.control);
-  await waitForWebKitScreen(nativeLevel0, MOSTLY, 5000, 'level0-by-key');
+  await remote.click('#start');
+  await waitForRemoteScreen(nativeIntro, 0, 30000, 'intro-by-click');
+  await remote.keys(KEYS.control);
+  await waitForRemoteScreen(nativeLevel0, MOSTLY, 5000, 'level0-by-key');
 
   // With the server gone the page comes from its service worker's store.
-  await webkit.waitFor('return Boolean(navigator.serviceWorker.controller);', 30000,
+  await remote.waitFor('return Boolean(navigator.serviceWorker.controller);', 30000,
                        'the service worker taking the page');
   await pause(1000);
   await copy.server.close();
-  await webkit.reload();
+  await remote.reload();
   await loadPage();
-  await webkit.click('#start');
-  await waitForWebKitScreen(nativeIntro, 0, 30000, 'intro-offline');
-  assert.deepEqual(await webkit.script('return testErrors;'), []);
+  await remote.click('#start');
+  await waitForRemoteScreen(nativeIntro, 0, 30000, 'intro-offline');
+  assert.deepEqual(await remote.script('return testErrors;'), []);
+});
+
+// Firefox on a phone held sideways: a coarse pointer, and taps of BiDi's fingers, which Firefox
+// hands the page as touch events. WebKitGTK's driver hands a touch pointer's taps to the page as
+// the mouse's, so this plays in Firefox alone.
+test("in Firefox a phone's touch screen starts the game, plays it by taps and sounds", async (t) => {
+  const phone = PHONES.find(({ name }) => name === 'landscape');
+  const firefox = await startFirefox({ viewport: { ...phone.viewport, deviceScaleFactor: 3 }, touch: true });
+  t.after(() => firefox.close());
+  const boxOf = (selector) => firefox.script(
+    'return document.querySelector(arguments[0]).getBoundingClientRect().toJSON();', selector);
+  const tap = async (selector) => {
+    const box = await boxOf(selector);
+    await firefox.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  const tapGamePixel = async (x, y) => {
+    const box = await boxOf('#screen');
+    const scale = box.width / SCREEN_WIDTH;
+    await firefox.tapAt(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
+  };
+  const waitForFirefoxScreen = (expected, allowed, timeout, name) =>
+    waitForScreen(null, expected, allowed, timeout, `firefox-touch-${name}`,
+                  async () => screenFrom(await firefox.script(`return ${READ_SCREEN};`)));
+  const waitForFirefoxLine = (wanted, count = 1) => firefox.waitFor(
+    `return testLines.filter((line) => line.includes(${JSON.stringify(wanted)})).length >= ${count};`,
+    2000, `the line "${wanted}"`);
+
+  await firefox.open(`${server.url}/index.html`);
+  await firefox.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
+  await firefox.script(RECORD_CONSOLE);
+  assert.match(await firefox.script("return document.getElementById('start').innerText;"),
+               /tap to play/i);
+  const back = await boxOf('#back');
+  assert.ok(back.width >= 44 && back.height >= 44, `Back is ${back.width}x${back.height}`);
+  // Each game pixel as many whole device pixels as fit, as in Chromium.
+  const screen = await boxOf('#screen');
+  assert.ok(Math.abs(screen.width * 3 - phone.devicePixels * SCREEN_WIDTH) < 0.5,
+            `screen ${screen.width}x${screen.height} CSS pixels`);
+
+  // The tap on the start button starts the sound, heard by the test's sound server.
+  await tap('#start');
+  await waitForFirefoxScreen(nativeIntro, 0, 30000, 'intro');
+  await firefox.waitFor("return SDL.audioContext?.state === 'running';", 5000, 'the sound');
+  assert.ok((await firefox.soundStreams()) > 0, 'no sound reaches the server');
+
+  // PLAY, Back to pause, "Return to Game"; the cone machine opens the selector, Back leaves it,
+  // and an arm picks the cone.
+  await tapGamePixel(...PLAY);
+  await waitForFirefoxScreen(nativeLevel0, MOSTLY, 5000, 'level0');
+  await tap('#back');
+  await waitForFirefoxScreen(nativePause, MOSTLY, 5000, 'pause');
+  await tapGamePixel(...RETURN_TO_GAME);
+  await waitForFirefoxScreen(nativeLevel0, MOSTLY, 5000, 'resumed');
+  await firefox.screenshot(path.join(outputDir, 'firefox-phone.png'));
+  await tapGamePixel(...CONE_MACHINE);
+  await waitForFirefoxLine('we are baking a cone...');
+  await tap('#back');
+  await waitForFirefoxLine('We pressed backup on the selector');
+  await tapGamePixel(...CONE_MACHINE);
+  await waitForFirefoxLine('we are baking a cone...', 2);
+  await tapGamePixel(...SELECTOR_LEFT_ARM);
+  await waitForFirefoxLine('giving product to machine...');
+  assert.deepEqual(await firefox.script('return testErrors;'), []);
 });
 
 // The tune the game plays, by its file's name, once it sounds; null while none does.
@@ -832,35 +891,33 @@ test('unpacked from its zip into a sub-folder of a plain server, the page plays'
   await page.context().close();
 });
 
-test('in WebKit ?level=5 starts night 5 as on the desktop, and the next visit offers to go on', async (t) => {
+testInEachEngine('?level=5 starts night 5 as on the desktop, and the next visit offers to go on', async (remote, engine) => {
   const night5 = nativeLevelTrace('4\n');
-  const webkit = await startWebKit();
-  t.after(() => webkit.close());
-  const startText = () => webkit.script("return document.getElementById('start').innerText;");
+  const startText = () => remote.script("return document.getElementById('start').innerText;");
   const loadPage = async () => {
-    await webkit.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
-    await webkit.script(RECORD_CONSOLE);
+    await remote.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
+    await remote.script(RECORD_CONSOLE);
   };
 
-  await webkit.open(`${server.url}/index.html?level=5`);
+  await remote.open(`${server.url}/index.html?level=5`);
   await loadPage();
   assert.match(await startText(), /click to play night 5/i);
-  await webkit.click('#start');
-  await waitForScreen(null, nativeIntro, 0, 30000, 'webkit-intro-night5',
-                      async () => screenFrom(await webkit.script(`return ${READ_SCREEN};`)));
-  await webkit.keys(KEYS.control);
-  await webkit.waitFor(
+  await remote.click('#start');
+  await waitForScreen(null, nativeIntro, 0, 30000, `${engine.name}-intro-night5`,
+                      async () => screenFrom(await remote.script(`return ${READ_SCREEN};`)));
+  await remote.keys(KEYS.control);
+  await remote.waitFor(
     "return testLines.some((line) => line.includes('GAME ENGINE: CREATE LEVEL - Done'));", 5000,
     'the level created');
-  assert.deepEqual(levelTrace(await webkit.script('return testLines;')), night5);
+  assert.deepEqual(levelTrace(await remote.script('return testLines;')), night5);
 
-  await webkit.open(`${server.url}/index.html`);
+  await remote.open(`${server.url}/index.html`);
   await loadPage();
   assert.match(await startText(), /click to go on from night 5/i);
-  assert.equal(await webkit.script("return document.getElementById('fresh').hidden;"), false);
-  await webkit.open(`${server.url}/index.html?level=twenty`);
+  assert.equal(await remote.script("return document.getElementById('fresh').hidden;"), false);
+  await remote.open(`${server.url}/index.html?level=twenty`);
   await loadPage();
-  assert.match(await webkit.script("return document.getElementById('notice').innerText;"),
+  assert.match(await remote.script("return document.getElementById('notice').innerText;"),
                /"\?level=twenty" is not a night from 1 to 20/);
-  assert.deepEqual(await webkit.script('return testErrors;'), []);
+  assert.deepEqual(await remote.script('return testErrors;'), []);
 });

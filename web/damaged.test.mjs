@@ -8,8 +8,11 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
+import { startFirefox } from './testsupport/firefox.mjs';
+import { serveFolder } from './testsupport/server.mjs';
 import {
-  nativeIntro, openPage, waitForScreen, waitForStart, webDir,
+  READ_SCREEN, RECORD_CONSOLE, copyPage, nativeIntro, openPage, screenFrom, waitForScreen,
+  waitForStart, webDir,
 } from './testsupport/browser.mjs';
 
 const NEWLINE = 10;
@@ -74,6 +77,45 @@ test('each damaged pack is named with Retry, and Retry then plays', async () => 
     await waitForScreen(page, nativeIntro, 0, 30000, `intro-after-${damage.file}-damaged`);
     assert.deepEqual(errors, [], damage.name);
     await page.context().close();
+  }
+});
+
+// Firefox takes the damaged pack from a copy of the page, served at a new address each time so
+// that no service worker of an earlier visit answers for it.
+test('in Firefox each damaged pack is named with Retry, and Retry then plays', async (t) => {
+  const folder = copyPage();
+  const firefox = await startFirefox({ initScript: RECORD_CONSOLE });
+  t.after(async () => {
+    await firefox.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  });
+  const shown = (selector) => firefox.script(
+    'return document.querySelector(arguments[0]).getClientRects().length > 0;', selector);
+  for (const damage of DAMAGES) {
+    const pack = path.join(folder, damage.file);
+    fs.writeFileSync(pack, damage.body());
+    const host = await serveFolder(folder);
+    try {
+      await firefox.open(`${host.url}/index.html`);
+      await firefox.waitFor("return !document.getElementById('failure').hidden;", 30000,
+                            `${damage.name}: the failure named`);
+      const says = await firefox.script("return document.getElementById('failure').innerText;");
+      assert.match(says, damage.says || new RegExp(`${damage.file.replace('.', '\\.')} is damaged`),
+                   damage.name);
+      assert.equal(await shown('#retry'), true, `${damage.name}: no Retry`);
+      assert.equal(await shown('#start'), false, `${damage.name}: the loading line stays`);
+
+      fs.copyFileSync(path.join(webDir, damage.file), pack);
+      await firefox.click('#retry');
+      await firefox.waitFor("return !document.getElementById('start').disabled;", 60000,
+                            `${damage.name}: the start after Retry`);
+      await firefox.click('#start');
+      await waitForScreen(null, nativeIntro, 0, 30000, `firefox-intro-after-${damage.file}-damaged`,
+                          async () => screenFrom(await firefox.script(`return ${READ_SCREEN};`)));
+      assert.deepEqual(await firefox.script('return testErrors;'), [], damage.name);
+    } finally {
+      await host.close();
+    }
   }
 });
 

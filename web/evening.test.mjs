@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { startWebKit } from './testsupport/webkit.mjs';
+import { testInEachEngine } from './testsupport/engines.mjs';
 import {
   RECORD_CONSOLE, desktopTrace, openGame, outputDir, root, server, waitForLine,
 } from './testsupport/browser.mjs';
@@ -63,20 +63,18 @@ test('a night won, left through the pause menu and played again is the night lef
   await page.context().close();
 });
 
-test('in WebKit too, the night left is played again', { timeout: REPLAY_SECONDS * 1000 + 60000 }, async (t) => {
+testInEachEngine('the night left is played again, as in Chromium', async (remote) => {
   const desktop = expected();
   const { address } = writeEveningScript();
-  const webkit = await startWebKit();
-  t.after(() => webkit.close());
-  await webkit.open(`${server.url}/index.html?level=1&script=${address}`);
-  await webkit.waitFor("return /recording/i.test(document.getElementById('start').innerText);",
+  await remote.open(`${server.url}/index.html?level=1&script=${address}`);
+  await remote.waitFor("return /recording/i.test(document.getElementById('start').innerText);",
                       60000, 'the recording offered');
-  await webkit.script(RECORD_CONSOLE);
-  await webkit.click('#start');
-  await webkit.waitFor(
+  await remote.script(RECORD_CONSOLE);
+  await remote.click('#start');
+  await remote.waitFor(
     `return testLines.filter((line) => line.includes('${NIGHT_STARTED}')).length >= ${NIGHTS_STARTED};`,
     REPLAY_SECONDS * 1000, 'the third night');
-  assert.equal(await webkit.script('return Module._nightcone_level();'), 1);
-  assert.deepEqual(nightsTrace(await webkit.script('return testLines;'), NIGHTS_STARTED), desktop);
-  assert.deepEqual(await webkit.script('return testErrors;'), []);
-});
+  assert.equal(await remote.script('return Module._nightcone_level();'), 1);
+  assert.deepEqual(nightsTrace(await remote.script('return testLines;'), NIGHTS_STARTED), desktop);
+  assert.deepEqual(await remote.script('return testErrors;'), []);
+}, { timeout: REPLAY_SECONDS * 1000 + 60000, together: true });

@@ -14,6 +14,8 @@ var gameKeys = (function() {
     volumeDown: {key: 'Tab', code: 'Tab', keyCode: 9},
   };
 
+  var INPUT_KINDS = {pad: 1};
+
   // The browser's SDL reads the legacy key code, which a constructed event leaves at 0.
   function send(type, name) {
     var key = KEYS[name];
@@ -31,6 +33,12 @@ var gameKeys = (function() {
     tap: function(name) {
       send('keydown', name);
       send('keyup', name);
+    },
+    // The game speaks of the input a player uses (src/platform/inputkind.h), but sees the page's
+    // pad as keys: the page says what the next press comes from before sending it.
+    nextPressFrom: function(source) {
+      var kind = INPUT_KINDS[source];
+      if (window.Module && Module['_nightcone_next_press_from']) Module['_nightcone_next_press_from'](kind);
     },
   };
 })();

@@ -57,7 +57,10 @@
     Object.keys(now).forEach(function(source) {
       if (source in before) return;
       if (source === 'button 0' && !start.hidden && !start.disabled) start.click();
-      else gameKeys.press(now[source]);
+      else {
+        gameKeys.nextPressFrom('pad');
+        gameKeys.press(now[source]);
+      }
     });
     Object.keys(before).forEach(function(source) {
       if (!(source in now)) gameKeys.release(before[source]);

@@ -9,7 +9,8 @@
 
   // The page's controls that Enter and Space press themselves.
   var OWN_KEYS = '#sound, #recordings';
-  var PRESS = window.matchMedia('(pointer: coarse)').matches ? 'Tap' : 'Click';
+  var FINGERS = window.matchMedia('(pointer: coarse)').matches;
+  var PRESS = FINGERS ? 'Tap' : 'Click';
 
   var canvas = document.getElementById('screen');
   var stage = document.getElementById('stage');
@@ -19,6 +20,9 @@
   var loading = document.getElementById('loading');
   var notice = document.getElementById('notice');
   var fresh = document.getElementById('fresh');
+  // Fullscreen, a finger still has its Back button beside the screen, to pause by; a keyboard
+  // has Escape, and the screen alone fills the monitor.
+  var fullscreenPart = FINGERS ? document.documentElement : stage;
   var onStart = startGame;
   // The night PLAY starts: one asked for with ?level=N or the one last started here, else the
   // game's own first.
@@ -61,6 +65,7 @@
     }
     running = true;
     Module['callMain'](args);
+    gameHints.handOver();
     soundButton.gameStarts();
   }
 
@@ -146,6 +151,7 @@
       forgetStartLevel();
     },
     onVolumeChange: soundButton.volumeChanged,
+    keepHints: gameHints.keep,
     // Confirming the credits ends the game, as on the desktop.
     onExit: function() {
       running = false;
@@ -194,7 +200,7 @@
     if (document.fullscreenElement)
       document.exitFullscreen();
     else
-      stage.requestFullscreen();
+      fullscreenPart.requestFullscreen();
     keepKeysOnGame();
   });
   // A click anywhere else on the page gives the keyboard back to the game.

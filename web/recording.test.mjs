@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { KEYS, startWebKit } from './testsupport/webkit.mjs';
+import { KEYS } from './testsupport/remote.mjs';
+import { testInEachEngine } from './testsupport/engines.mjs';
 import {
   RECORD_CONSOLE, READ_SCREEN, desktopTrace, nativeIntro, openGame, pressKeys, screenFrom,
   server, waitForLine, waitForScreen,
@@ -62,25 +63,23 @@ const KEEP_SAVED = `
   };
 `;
 
-test('in WebKit a recorded session replays on the desktop to the same trace', async (t) => {
-  const webkit = await startWebKit();
-  t.after(() => webkit.close());
-  await webkit.open(`${server.url}/index.html?record`);
-  await webkit.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
-  await webkit.script(RECORD_CONSOLE + KEEP_SAVED);
-  await webkit.click('#start');
-  await waitForScreen(null, nativeIntro, 0, 30000, 'webkit-intro-recorded',
-                      async () => screenFrom(await webkit.script(`return ${READ_SCREEN};`)));
-  await webkit.keys(KEYS.control);
-  await webkit.waitFor("return testLines.some((line) => line.includes('now spawning'));", 10000,
+testInEachEngine('a recorded session replays on the desktop to the same trace', async (remote, engine) => {
+  await remote.open(`${server.url}/index.html?record`);
+  await remote.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
+  await remote.script(RECORD_CONSOLE + KEEP_SAVED);
+  await remote.click('#start');
+  await waitForScreen(null, nativeIntro, 0, 30000, `${engine.name}-intro-recorded`,
+                      async () => screenFrom(await remote.script(`return ${READ_SCREEN};`)));
+  await remote.keys(KEYS.control);
+  await remote.waitFor("return testLines.some((line) => line.includes('now spawning'));", 10000,
                        'the first customer');
-  await webkit.keys(KEYS.up, KEYS.up, KEYS.control);
-  await webkit.waitFor(`return testLines.some((line) => line.includes('${CUSTOMER_SELECTED}'));`,
+  await remote.keys(KEYS.up, KEYS.up, KEYS.control);
+  await remote.waitFor(`return testLines.some((line) => line.includes('${CUSTOMER_SELECTED}'));`,
                        5000, 'the customer selected');
-  await webkit.click('#save-recording');
-  const recording = await webkit.waitFor('return window.testSaved;', 5000, 'the saved recording');
-  assertReplaysOnTheDesktop(recording, await webkit.script('return testLines;'));
-  assert.deepEqual(await webkit.script('return testErrors;'), []);
+  await remote.click('#save-recording');
+  const recording = await remote.waitFor('return window.testSaved;', 5000, 'the saved recording');
+  assertReplaysOnTheDesktop(recording, await remote.script('return testLines;'));
+  assert.deepEqual(await remote.script('return testErrors;'), []);
 });
 
 // Line 3 is no event; line 2 alone would start a game at frame 3.

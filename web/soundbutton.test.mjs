@@ -4,7 +4,8 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { KEYS, startWebKit } from './testsupport/webkit.mjs';
+import { KEYS } from './testsupport/remote.mjs';
+import { testInEachEngine } from './testsupport/engines.mjs';
 import {
   READ_SCREEN, nativeIntro, openGame, pressKeys, screenFrom, server, waitForScreen,
 } from './testsupport/browser.mjs';
@@ -110,37 +111,35 @@ test('with storage refused the button still works and only forgets', async () =>
   await page.context().close();
 });
 
-test('in WebKit the button mutes by click, agrees with the keys and is kept', async (t) => {
-  const webkit = await startWebKit();
-  t.after(() => webkit.close());
+testInEachEngine('the button mutes by click, agrees with the keys and is kept', async (remote, engine) => {
   const load = async () => {
-    await webkit.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
-    await webkit.script(WATCH_VOLUME);
+    await remote.waitFor("return !document.getElementById('start').disabled;", 60000, 'loading');
+    await remote.script(WATCH_VOLUME);
   };
-  const state = () => webkit.script(`return ${BUTTON_STATE};`);
-  await webkit.open(`${server.url}/index.html`);
+  const state = () => remote.script(`return ${BUTTON_STATE};`);
+  await remote.open(`${server.url}/index.html`);
   await load();
-  await webkit.click('#start');
-  await waitForScreen(null, nativeIntro, 0, 30000, 'webkit-intro-sound',
-                      async () => screenFrom(await webkit.script(`return ${READ_SCREEN};`)));
-  await webkit.click('#sound');
-  await webkit.waitFor('return testVolumes.length === 1;', 5000, 'the game muted');
+  await remote.click('#start');
+  await waitForScreen(null, nativeIntro, 0, 30000, `${engine.name}-intro-sound`,
+                      async () => screenFrom(await remote.script(`return ${READ_SCREEN};`)));
+  await remote.click('#sound');
+  await remote.waitFor('return testVolumes.length === 1;', 5000, 'the game muted');
   assert.deepEqual(await state(), OFF);
-  await webkit.keys(KEYS.backspace);
-  await webkit.waitFor('return testVolumes.length === 2;', 5000, 'volume up');
-  assert.deepEqual(await webkit.script('return testVolumes;'), [0, VOLUME_STEP]);
+  await remote.keys(KEYS.backspace);
+  await remote.waitFor('return testVolumes.length === 2;', 5000, 'volume up');
+  assert.deepEqual(await remote.script('return testVolumes;'), [0, VOLUME_STEP]);
   assert.deepEqual(await state(), ON);
-  await webkit.keys(KEYS.tab);
-  await webkit.waitFor('return testVolumes.length === 3;', 5000, 'volume down');
+  await remote.keys(KEYS.tab);
+  await remote.waitFor('return testVolumes.length === 3;', 5000, 'volume down');
   assert.deepEqual(await state(), OFF, 'silence by the keys shows muted');
-  await webkit.click('#sound');
-  await webkit.waitFor('return testVolumes.length === 4;', 5000, 'unmuted');
-  assert.deepEqual(await webkit.script('return testVolumes;'), [0, VOLUME_STEP, 0, VOLUME_STEP]);
-  await webkit.click('#sound');
-  await webkit.waitFor('return testVolumes.length === 5;', 5000, 'muted again');
+  await remote.click('#sound');
+  await remote.waitFor('return testVolumes.length === 4;', 5000, 'unmuted');
+  assert.deepEqual(await remote.script('return testVolumes;'), [0, VOLUME_STEP, 0, VOLUME_STEP]);
+  await remote.click('#sound');
+  await remote.waitFor('return testVolumes.length === 5;', 5000, 'muted again');
   assert.deepEqual(await state(), OFF);
 
-  await webkit.open(`${server.url}/index.html`);
+  await remote.open(`${server.url}/index.html`);
   await load();
   assert.deepEqual(await state(), OFF, 'kept for the next visit');
 });

@@ -8,6 +8,9 @@
 
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('screen');
+  // The button the finger presses with: the browser's SDL numbers it one higher, as the game's
+  // finger button, and the game answers it in the larger areas a fingertip needs.
+  var FINGER_BUTTON = 9;
   // The first finger down plays; others only rest on the glass until it lifts.
   var finger = null;
 
@@ -19,7 +22,8 @@
 
   function sendMouse(type, touch) {
     canvas.dispatchEvent(new MouseEvent(type, {
-      clientX: touch.clientX, clientY: touch.clientY, button: 0, buttons: type === 'mouseup' ? 0 : 1,
+      clientX: touch.clientX, clientY: touch.clientY, button: FINGER_BUTTON,
+      buttons: type === 'mouseup' ? 0 : 1,
       bubbles: true, cancelable: true, view: window,
     }));
   }

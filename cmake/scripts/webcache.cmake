@@ -14,6 +14,6 @@ string(SHA256 build_hash "${hashes}")
 string(SUBSTRING "${build_hash}" 0 16 NIGHTCONE_BUILD_HASH)
 list(JOIN entries ",\n" NIGHTCONE_CACHED_FILES)
 configure_file("${TEMPLATE}" "${WEB_BUILD_DIR}/serviceworker.js" @ONLY)
-# The whole page, for scripts/package --web: what the worker stores, and the worker itself.
+# The whole page, for scripts/package-web: what the worker stores, and the worker itself.
 list(JOIN files "\n" listed)
 file(WRITE "${WEB_BUILD_DIR}/page-files.txt" "${listed}\nserviceworker.js\n")

@@ -44,8 +44,9 @@ lint() {
 # check_package DEB [EMULATOR]: what a player gets from the package: its listing holds the game,
 # its assets, the menu entry, the icons, the manual page and the AppStream metadata, with the
 # font a link to the system's; appstreamcli and desktop-file-validate pass the metadata and the
-# menu entry; and the game, unpacked into a temporary folder, starts level 0 headless from there
-# (an ARM one under its EMULATOR). A subshell, so its folder goes however it ends.
+# menu entry; and the game, unpacked into a temporary folder and started in a folder that holds
+# another assets/, starts level 0 headless from its own, and reads the other with --assets (an
+# ARM one under its EMULATOR). A subshell, so its folder goes however it ends.
 check_package() (
     deb="$1"
     shift
@@ -83,8 +84,18 @@ check_package() (
     desktop-file-validate "$unpacked/usr/share/applications/nightcone.desktop" ||
         fail "desktop-file-validate finds faults in the menu entry"
     echo "AppStream metadata and menu entry: valid"
-    # Started with Space on the intro, the game creates level 0 from the unpacked assets.
-    (cd "$unpacked" && smoke_play "$@" ./usr/games/nightcone) ||
-        fail "the unpacked game did not start level 0"
-    echo "Unpacked into a temporary folder, the game ran 100 frames headless and started level 0"
+    # Started with Space on the intro in a folder that holds a stranger's assets/ (an intro that
+    # is no picture), the game creates level 0 from its own unpacked assets; --assets names the
+    # stranger's, whose intro it then cannot show (status 252).
+    stranger="$unpacked/stranger"
+    mkdir -p "$stranger/assets/bg"
+    echo "no picture" >"$stranger/assets/bg/intro.bmp"
+    (cd "$stranger" && smoke_play "$@" "$unpacked/usr/games/nightcone") ||
+        fail "the unpacked game did not start level 0 from its own assets"
+    status=0
+    (cd "$stranger" && run_headless "$@" "$unpacked/usr/games/nightcone" --assets . --fast \
+        --frames 5 >/dev/null 2>&1) || status=$?
+    [ "$status" -eq 252 ] || fail "the unpacked game with --assets ended with status $status"
+    echo "Unpacked into a temporary folder and started in a folder that holds another assets/, the"
+    echo "game ran 100 frames headless on its own assets and started level 0; --assets chose the other"
 )

@@ -1,6 +1,7 @@
 #include "platform/assetdir.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #ifndef NIGHTCONE_DATA_DIR
@@ -9,15 +10,27 @@
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> assetdirCandidates(const fs::path& programDir) {
+namespace {
+bool holdsAssets(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_directory(folder / ASSETS_FOLDER, error);
+}
+} // namespace
+
+std::vector<fs::path> assetdirCandidates(const fs::path& programDir, const std::string& chosen) {
+    if (!chosen.empty())
+        return {chosen};
+    if (!programDir.empty()) {
+        fs::path installed = (programDir.parent_path() / "share" / "nightcone").lexically_normal();
+        if (holdsAssets(installed))
+            return {installed};
+    }
     std::vector<fs::path> candidates;
     std::error_code error;
     fs::path workDir = fs::current_path(error);
     candidates.push_back(error ? fs::path(".") : workDir);
-    if (!programDir.empty()) {
+    if (!programDir.empty())
         candidates.push_back(programDir);
-        candidates.push_back((programDir.parent_path() / "share" / "nightcone").lexically_normal());
-    }
     candidates.push_back(assetdirInstalled());
     return candidates;
 }
@@ -34,9 +47,9 @@ std::string assetdirInstalled() {
 
 std::optional<fs::path> assetdirEnter(const std::vector<fs::path>& candidates) {
     for (const fs::path& folder : candidates) {
-        std::error_code error;
-        if (!fs::is_directory(folder / ASSETS_FOLDER, error))
+        if (!holdsAssets(folder))
             continue;
+        std::error_code error;
         fs::current_path(folder, error);
         if (!error)
             return folder;
@@ -44,8 +57,10 @@ std::optional<fs::path> assetdirEnter(const std::vector<fs::path>& candidates) {
     return std::nullopt;
 }
 
-void assetdirEnterGameFolder() {
-    std::vector<fs::path> candidates = assetdirCandidates(assetdirProgramDir());
+void assetdirEnterGameFolder(const std::string& chosen) {
+    const char* fromEnvironment = getenv(ASSETDIR_ENVIRONMENT);
+    std::vector<fs::path> candidates = assetdirCandidates(
+        assetdirProgramDir(), !chosen.empty() || !fromEnvironment ? chosen : fromEnvironment);
     if (assetdirEnter(candidates))
         return;
     std::string looked;

@@ -72,6 +72,7 @@ InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event, const V
     case SDL_MOUSEBUTTONDOWN:
         // The position comes from motion events only.
         input.mouseDown = true;
+        input.pressedByFinger = event.button.button == FINGER_BUTTON;
         return INPUT_REQUEST_NONE;
     case SDL_MOUSEBUTTONUP:
         if (input.mouseDown) {

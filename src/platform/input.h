@@ -6,6 +6,10 @@
 
 #include <SDL/SDL.h>
 
+// The button the web page presses for a finger on the screen, beyond an ordinary mouse's. A
+// finger is coarser than a mouse, so what it taps answers in larger areas.
+constexpr Uint8 FINGER_BUTTON = 10;
+
 // One frame's input as the screens see it: one key and the pointer.
 struct FrameInput {
     GameKey key = GAME_KEY_NONE;
@@ -13,7 +17,8 @@ struct FrameInput {
     int mouseY = -1;
     bool mouseDown = false;
     bool mouseClicked = false;
-    GamepadState pads; // what the pads hold, carried over like the pointer
+    bool pressedByFinger = false; // the pointer's last press was a finger's
+    GamepadState pads;            // what the pads hold, carried over like the pointer
     // How the window is put away after the frame's events: SDL_APPACTIVE when minimised,
     // SDL_APPINPUTFOCUS when another window has the keyboard. What came back within the frame
     // does not count: a desktop may take the keyboard for a moment.

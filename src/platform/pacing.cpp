@@ -1,6 +1,7 @@
 #include "platform/pacing.h"
 #include "base/gameframe.h"
 #include "base/quitsignal.h"
+#include "base/steadyclock.h"
 
 Uint32 pacingNextDeadline(Uint32 deadline, Uint32 now) {
     Uint32 next = deadline + FRAME_MILLISECONDS;
@@ -8,6 +9,6 @@ Uint32 pacingNextDeadline(Uint32 deadline, Uint32 now) {
 }
 
 void pacingWaitUntil(Uint32 deadline) {
-    while (SDL_GetTicks() < deadline && !quitsignalCaught())
+    while (steadyclockMilliseconds() < deadline && !quitsignalCaught())
         SDL_Delay(1);
 }

@@ -6,5 +6,5 @@
 // from now instead of building up debt to catch up.
 Uint32 pacingNextDeadline(Uint32 deadline, Uint32 now);
 
-// Sleeps in 1 ms steps until the tick counter reaches deadline, or a signal asks the game to end.
+// Sleeps in 1 ms steps until the steady clock reaches deadline, or a signal asks the game to end.
 void pacingWaitUntil(Uint32 deadline);

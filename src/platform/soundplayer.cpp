@@ -49,7 +49,9 @@ void startMusic(int loops) {
 }
 } // namespace
 
-Soundplayer::Soundplayer() {
+Soundplayer::Soundplayer(SoundOutput output) : silent(output == SOUND_OUTPUT_SILENT) {
+    if (silent)
+        return;
     for (int i = 0; i < SFX__COUNT; i++) {
         soundEffects[i] = Mix_LoadWAV_RW(SDL_RWFromFile(SOUND_EFFECT_FILES[i], "rb"), 1);
         if (!soundEffects[i])
@@ -74,12 +76,16 @@ Soundplayer::~Soundplayer() {
 
 void Soundplayer::playSound(int effect) {
     assert(effect >= 0 && effect < SFX__COUNT);
+    if (silent)
+        return;
     if (Mix_PlayChannelTimed(-1, soundEffects[effect], 0, -1) == -1)
         fprintf(stderr, "Unable to play the WAV file: %s\n", Mix_GetError());
 }
 
 void Soundplayer::setMusic(int slot, enRepeatMusic repeat) {
     assert(slot >= 0 && slot < MUSIC__COUNT);
+    if (silent)
+        return;
     Mix_Music* track = Mix_LoadMUS(MUSIC_FILES[slot]);
     if (!track) {
         fprintf(stderr, "ERROR, music not loaded...\n");
@@ -110,6 +116,8 @@ void Soundplayer::setVolume(int level) {
 }
 
 void Soundplayer::applyVolume() {
+    if (silent)
+        return;
     for (Mix_Chunk* effect : soundEffects)
         if (effect)
             Mix_VolumeChunk(effect, volume);

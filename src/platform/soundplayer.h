@@ -48,13 +48,21 @@ constexpr int SOUND_DEVICE_RATE = 22050;
 // it cannot be opened.
 bool soundplayerOpenDevice();
 
+// Where the sound player plays: the open audio device, or nowhere for a game that plays silent
+// (--no-sound), whose sound player loads and plays nothing and only keeps the volume.
+enum SoundOutput {
+    SOUND_OUTPUT_DEVICE,
+    SOUND_OUTPUT_SILENT,
+};
+
 constexpr int SOUND_VOLUME_START = 64;
 constexpr int SOUND_VOLUME_MAX = 128;
 
 class Soundplayer {
   public:
-    // Needs the audio device open. Loads every effect and starts the title music looping.
-    Soundplayer();
+    // Needs the audio device open unless silent. Loads every effect and starts the title music
+    // looping.
+    explicit Soundplayer(SoundOutput output = SOUND_OUTPUT_DEVICE);
     virtual ~Soundplayer();
     Soundplayer(const Soundplayer&) = delete;
     Soundplayer& operator=(const Soundplayer&) = delete;
@@ -74,4 +82,6 @@ class Soundplayer {
 
   private:
     void applyVolume();
+
+    bool silent;
 };

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int ARM_CLICK_RADIUS = 24;
+// A finger's: each arm's area then holds a square of 39 pixels, beside the others'.
+constexpr int ARM_TAP_RADIUS = 40;
 
 constexpr int GOAL_BLINK_PHASES = 20;
 constexpr int PAYMENT_TEXT_FRAMES = 50;
@@ -321,10 +323,11 @@ const SelectorArm& selectorArmOf(SelectorSlot slot) {
     return selectorArms[0];
 }
 
-GameKey selectorArmKeyAt(int x, int y) {
+GameKey selectorArmKeyAt(int x, int y, bool byFinger) {
     GameKey nearest = GAME_KEY_BACK;
     // Wide enough for a pointer anywhere an SDL event can put it (0 to 65535).
-    long long nearestDistance = ARM_CLICK_RADIUS * ARM_CLICK_RADIUS;
+    long long radius = byFinger ? ARM_TAP_RADIUS : ARM_CLICK_RADIUS;
+    long long nearestDistance = radius * radius;
     for (const SelectorArm& arm : selectorArms) {
         long long dx = x - arm.clickX;
         long long dy = y - arm.clickY;

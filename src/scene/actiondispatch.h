@@ -28,6 +28,6 @@ extern const SelectorArm selectorArms[SELECTOR_SLOTS];
 // The arm that shows the slot.
 const SelectorArm& selectorArmOf(SelectorSlot slot);
 
-// The direction key of the selector arm nearest to a click, within 24 pixels; else the back key,
-// so that a click beside the selector closes it.
-GameKey selectorArmKeyAt(int x, int y);
+// The direction key of the selector arm nearest to a click, within 24 pixels (40 for a finger);
+// else the back key, so that a click beside the selector closes it.
+GameKey selectorArmKeyAt(int x, int y, bool byFinger = false);

@@ -23,8 +23,8 @@
 #include <string>
 
 namespace {
-// The scene of the one engine; null while there is none.
-std::unique_ptr<Scene> scene;
+// Whether an engine is there: the level data, the score and the HUD keep one level at a time.
+bool engineExists = false;
 
 // One world picture and one tune for each group of five levels.
 constexpr int LEVELS_PER_WORLD = 5;
@@ -115,22 +115,23 @@ void drawActors(Scene& s, const int* indices, int count) {
 Gameengine::Gameengine(SDL_Surface* screen, Soundplayer* soundplayer) : screen(screen) {
     CHECK(screen);
     CHECK(soundplayer);
-    CHECK(!scene && "one game engine at a time");
+    CHECK(!engineExists && "one game engine at a time");
+    engineExists = true;
     puts("********** GAME ENGINE: INIT **********");
-    scene = std::make_unique<Scene>(screen, soundplayer);
-    scene->worldSprite = std::make_unique<Sprite>(worldBitmaps[0], SPRITE_ALIGN_TOP_LEFT, 36, 14);
-    scene->counterSprite =
+    pScene = std::make_unique<Scene>(screen, soundplayer);
+    pScene->worldSprite = std::make_unique<Sprite>(worldBitmaps[0], SPRITE_ALIGN_TOP_LEFT, 36, 14);
+    pScene->counterSprite =
         std::make_unique<Sprite>(ASSETS_DIR "osd/lvl_base.bmp", SPRITE_ALIGN_TOP_LEFT, 70, 184);
     puts("********** GAME ENGINE: INIT - Done **********");
 }
 
 Gameengine::~Gameengine() {
-    scene.reset();
+    pScene.reset();
+    engineExists = false;
 }
 
 Scene& Gameengine::GetScene() {
-    CHECK(scene);
-    return *scene;
+    return *pScene;
 }
 
 void Gameengine::CreateLevel(int level) {
@@ -214,7 +215,7 @@ void Gameengine::Show() {
     s.pFloattext->Show();
 }
 
-GameState Gameengine::Update(GameKey key, int x, int y) {
+GameState Gameengine::Update(GameKey key, int x, int y, bool byFinger) {
     Scene& s = GetScene();
     CHECK(s.levelCreated);
     const LevelDef* row = s.pLeveldata->GetLevel();
@@ -255,7 +256,7 @@ GameState Gameengine::Update(GameKey key, int x, int y) {
         s.pSelector->Update();
         processKeyInput(s, key);
         if (x >= 0 && s.selectorActive)
-            processKeyInput(s, selectorArmKeyAt(x, y));
+            processKeyInput(s, selectorArmKeyAt(x, y, byFinger));
     } else {
         if (key == GAME_KEY_BACK)
             return GAME_STATE_PAUSE;

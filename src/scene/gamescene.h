@@ -4,13 +4,13 @@
 #include "scene/gamestate.h"
 
 #include <SDL/SDL.h>
+#include <memory>
 
 class Soundplayer;
 struct Scene;
 
 // The game scene: sets up a level, updates it every frame, dispatches the player's actions and
-// draws it. Its state is one Scene, kept at file level so that the frame update and the drawing
-// share it; one engine exists at a time.
+// draws it. Its state is one Scene of its own, which goes with it; one engine exists at a time.
 class Gameengine {
   public:
     // Builds the scene: the places, the selector, the HUD, the floating text and the pictures.
@@ -24,10 +24,13 @@ class Gameengine {
     // Harmless without a level.
     void ClearLevel();
     void Show();
-    // One frame of play; (x, y) is a click completed this frame, or (-1, -1).
-    GameState Update(GameKey key, int x, int y);
+    // One frame of play; (x, y) is a click completed this frame, or (-1, -1), by a finger or not.
+    GameState Update(GameKey key, int x, int y, bool byFinger = false);
     // The scene's state, for those who watch the play from outside: tests, fuzzers, bots.
     Scene& GetScene();
 
     SDL_Surface* screen;
+
+  private:
+    std::unique_ptr<Scene> pScene;
 };

@@ -3,10 +3,14 @@
 #include "base/wallclock.h"
 #include "shell/printable.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -35,15 +39,49 @@ void makeAbsolute(std::vector<Screenshot>& shots) {
     for (Screenshot& shot : shots)
         shot.path = std::filesystem::absolute(shot.path).string();
 }
-// Reads the script and the clock it pins; --clock holds over the script's clock.
-bool readScript(Options& options, std::vector<ScriptEvent>& script, std::string& error) {
+
+// Why a file cannot be made in the folder, as an errno value; 0 when it can.
+int folderProblem(const std::string& folder) {
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0)
+        return errno;
+    if (!S_ISDIR(info.st_mode))
+        return ENOTDIR;
+    return access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+// A screenshot's folder must take it, which is known before the window opens; the file itself
+// is made only when its frame comes.
+bool checkShotFolders(const std::vector<Screenshot>& shots, std::string& error) {
+    for (const Screenshot& shot : shots) {
+        std::string folder = std::filesystem::path(shot.path).parent_path().string();
+        if (int problem = folderProblem(folder)) {
+            error = printableText(shot.path) +
+                    ": cannot save the screenshot there: " + strerror(problem);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads the script through once, so that a bad line stops the game before it starts, and takes
+// the clock it pins; --clock holds over the script's clock. The game then replays it from its
+// start as its frames come.
+bool readScript(Options& options, std::unique_ptr<std::istream>& script, std::string& error) {
     if (options.scriptPath.empty())
         return true;
-    std::optional<long long> scriptClock;
-    if (!inputscriptRead(options.scriptPath, script, error, &scriptClock))
+    script = inputscriptOpen(options.scriptPath, error);
+    ScriptSettings settings;
+    if (!script || !inputscriptCheck(*script, options.scriptPath, error, &settings))
         return false;
+    script->clear();
+    if (!script->seekg(0)) {
+        error = printableText(options.scriptPath) +
+                ": cannot read the script file again from its start (a pipe?)";
+        return false;
+    }
     if (!options.clock)
-        options.clock = scriptClock;
+        options.clock = settings.clock;
     return true;
 }
 
@@ -54,14 +92,17 @@ bool openRecording(Options& options, std::unique_ptr<InputRecorder>& recorder, s
         return true;
     if (!options.clock)
         options.clock = time(nullptr);
-    recorder = InputRecorder::Open(options.recordPath, *options.clock, error);
+    recorder = InputRecorder::Open(options.recordPath, ScriptSettings{options.clock}, error);
     return recorder != nullptr;
 }
 } // namespace
 
-Harness::Harness(const Options& options, std::vector<ScriptEvent> script,
+Harness::Harness(const Options& options, std::unique_ptr<std::istream> script,
                  std::unique_ptr<InputRecorder> recorder)
-    : options(options), script(std::move(script)), recorder(std::move(recorder)) {}
+    : options(options), recorder(std::move(recorder)), script(std::move(script)) {
+    if (this->script)
+        reader = std::make_unique<InputscriptReader>(*this->script, options.scriptPath);
+}
 
 Harness::~Harness() = default;
 
@@ -75,8 +116,19 @@ void Harness::beginFrame(long frame) {
     wallclockSetFrame(frame);
     // A frame polls all its events: what is left was lost with a queue that a mode change emptied.
     pushedPointerEvents.clear();
-    for (; nextEvent < script.size() && script[nextEvent].frame <= frame; nextEvent++) {
-        SDL_Event& event = script[nextEvent].event;
+    while (reader) {
+        if (!nextEvent) {
+            ScriptEvent read;
+            if (!reader->Next(read)) {
+                scriptEnded();
+                break;
+            }
+            nextEvent = read;
+        }
+        if (nextEvent->frame > frame)
+            break;
+        SDL_Event event = nextEvent->event;
+        nextEvent.reset();
         if (SDL_PushEvent(&event) != 0)
             fprintf(stderr, "Script event of frame %ld dropped: the event queue is full\n", frame);
         else if (isPointerEvent(event))
@@ -112,7 +164,16 @@ void Harness::framePresented(long frame, SDL_Surface* window) {
 }
 
 bool Harness::finished(long framesRun) const {
-    return options.frames && framesRun >= *options.frames;
+    return scriptFailed || (options.frames && framesRun >= *options.frames);
+}
+
+// The script was read through before the game started: what fails now is the file itself.
+void Harness::scriptEnded() {
+    if (!reader->Error().empty()) {
+        fprintf(stderr, "nightcone: %s\n", reader->Error().c_str());
+        scriptFailed = true;
+    }
+    reader.reset();
 }
 
 std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* argv,
@@ -135,15 +196,17 @@ std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* arg
         break;
     }
     Options& options = parsed.options;
-    std::vector<ScriptEvent> script;
+    makeAbsolute(options.screenshots);
+    makeAbsolute(options.windowScreenshots);
+    std::unique_ptr<std::istream> script;
     std::unique_ptr<InputRecorder> recorder;
     std::string error;
-    if (!readScript(options, script, error) || !openRecording(options, recorder, error)) {
+    if (!checkShotFolders(options.screenshots, error) ||
+        !checkShotFolders(options.windowScreenshots, error) ||
+        !readScript(options, script, error) || !openRecording(options, recorder, error)) {
         fprintf(stderr, "nightcone: %s\n", error.c_str());
         exitStatus = 2;
         return nullptr;
     }
-    makeAbsolute(options.screenshots);
-    makeAbsolute(options.windowScreenshots);
     return std::make_unique<Harness>(options, std::move(script), std::move(recorder));
 }

@@ -6,21 +6,25 @@
 
 #include <SDL/SDL.h>
 #include <deque>
+#include <istream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The headless hooks around the main loop: replayed input, the pinned clock, screenshots and
 // the frame limit. Without options every hook does nothing.
 class Harness {
   public:
-    Harness(const Options& options, std::vector<ScriptEvent> script,
+    // The script, when given, is read as its frames come, from where the stream stands.
+    Harness(const Options& options, std::unique_ptr<std::istream> script,
             std::unique_ptr<InputRecorder> recorder = nullptr);
     virtual ~Harness();
 
     // Pins the wall clock before anything reads it.
     void start();
     bool fast() const { return options.fast; }
-    // At the start of a frame, before its events are polled.
+    // At the start of a frame, before its events are polled. A script that cannot be read on
+    // ends the game with its reason on standard error.
     void beginFrame(long frame);
     // Whether the game takes an event it polled. A script owns the pointer while it plays: the
     // library's own pointer events are left out, as a library may report the pointer after a
@@ -34,15 +38,21 @@ class Harness {
     void frameDrawn(long frame, SDL_Surface* screen);
     // After the picture has been presented in the window.
     void framePresented(long frame, SDL_Surface* window);
-    // True once the frame limit has been reached.
+    // True once the frame limit has been reached or the script failed.
     bool finished(long framesRun) const;
+    // The process's status for a game that ran to its end: 2 when its script failed.
+    int exitStatus() const { return scriptFailed ? 2 : 0; }
 
     Options options;
-    std::vector<ScriptEvent> script;
-    size_t nextEvent = 0;
     std::unique_ptr<InputRecorder> recorder; // --record, null without
 
   private:
+    void scriptEnded();
+
+    std::unique_ptr<std::istream> script;
+    std::unique_ptr<InputscriptReader> reader; // null without a script or after its end
+    std::optional<ScriptEvent> nextEvent;      // read, and due in a later frame
+    bool scriptFailed = false;                 // it could not be read on
     std::deque<SDL_Event> pushedPointerEvents; // the script's, not polled yet
 };
 

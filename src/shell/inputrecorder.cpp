@@ -4,8 +4,12 @@
 #include "shell/options.h"
 #include "shell/printable.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -29,50 +33,80 @@ std::string cannotWrite(const std::string& path) {
 }
 } // namespace
 
-std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path, long long clockSeconds,
-                                                   std::string& error) {
-    FILE* file = fopen(path.c_str(), "w");
-    if (!file) {
+std::unique_ptr<InputRecorder>
+InputRecorder::Open(const std::string& path, const ScriptSettings& settings, std::string& error) {
+    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) {
         error = cannotWrite(path);
         return nullptr;
     }
-    std::string header = "# A session of " + optionsVersion() +
-                         "# Replay it with: nightcone --script FILE\n" +
-                         inputscriptClockLine(clockSeconds);
+    std::unique_ptr<InputRecorder> recorder(new InputRecorder(file, path));
+    recorder->pending = "# A session of " + optionsVersion() +
+                        "# Replay it with: nightcone --script FILE\n" +
+                        inputscriptSettingLines(settings);
     // The header goes to the disk at once: a file that takes nothing is refused here, before
     // the window opens.
-    bool written = fputs(header.c_str(), file) >= 0 && fflush(file) == 0;
-    if (!written) {
+    if (!recorder->writePending()) {
         error = cannotWrite(path);
-        fclose(file);
+        recorder->stopped = true;
         return nullptr;
     }
-    return std::unique_ptr<InputRecorder>(new InputRecorder(file, path));
+    return recorder;
 }
 
-InputRecorder::InputRecorder(FILE* file, std::string path) : file(file), path(std::move(path)) {}
+InputRecorder::InputRecorder(int file, std::string path) : file(file), path(std::move(path)) {}
 
 InputRecorder::~InputRecorder() {
-    fclose(file);
+    FrameEventsTaken();
+    close(file);
 }
 
 void InputRecorder::EventTaken(long frame, const SDL_Event& event, const FrameInput& input) {
-    write(inputscriptLines(frame, asTheGameSawIt(event, input)));
+    if (!stopped)
+        pending += inputscriptLines(frame, asTheGameSawIt(event, input));
 }
 
 void InputRecorder::FrameEventsTaken() {
-    if (!failed && fflush(file) != 0)
-        fail();
+    if (!stopped && !writePending())
+        stop(errno);
 }
 
-void InputRecorder::write(const std::string& text) {
-    if (!failed && fwrite(text.data(), 1, text.size(), file) != text.size())
-        fail();
+bool InputRecorder::writePending() {
+    size_t reached = 0;
+    while (reached < pending.size()) {
+        ssize_t count = write(file, pending.data() + reached, pending.size() - reached);
+        if (count > 0) {
+            reached += static_cast<size_t>(count);
+            continue;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        int error = count < 0 ? errno : ENOSPC;
+        keepWholeLines(reached);
+        errno = error;
+        return false;
+    }
+    keepWholeLines(reached);
+    return true;
+}
+
+// The first bytes of the pending lines reached the disk: the file keeps the whole lines among
+// them and loses the start of a line cut short, which would not replay.
+void InputRecorder::keepWholeLines(size_t reached) {
+    size_t lineEnd = reached == 0 ? std::string::npos : pending.rfind('\n', reached - 1);
+    size_t whole = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    written += static_cast<off_t>(whole);
+    linesWritten += std::count(pending.begin(), pending.begin() + whole, '\n');
+    pending.erase(0, whole);
+    if (whole < reached && ftruncate(file, written) != 0)
+        fprintf(stderr, "Unable to cut the recording %s back to its last whole line: %s\n",
+                printableText(path).c_str(), strerror(errno));
 }
 
 // A full disk stops the recording with one message; the game plays on.
-void InputRecorder::fail() {
-    failed = true;
-    fprintf(stderr, "Unable to write the recording %s: %s\n", printableText(path).c_str(),
-            strerror(errno));
+void InputRecorder::stop(int error) {
+    stopped = true;
+    pending.clear();
+    fprintf(stderr, "Unable to write the recording %s: %s; the recording stops after line %ld\n",
+            printableText(path).c_str(), strerror(error), linesWritten);
 }

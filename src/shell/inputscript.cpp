@@ -2,15 +2,21 @@
 
 #include "base/decimal.h"
 #include "base/wallclock.h"
+#include "platform/input.h"
 #include "shell/printable.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace {
 using Words = std::vector<std::string>;
@@ -56,13 +62,13 @@ const HatName HAT_NAMES[] = {
 // A key is pressed with Alt held when its name starts with this.
 constexpr std::string_view ALT_PREFIX = "alt+";
 
-// What one line says: its frame, and its event or, for the clock, the seconds it pins.
+// What one line says: its frame, and its event or, for a setting, the settings with its own.
 struct LineMeaning {
     long frame = 0;
     // Value-initialised, so every byte of the union is zero; braces clear only its first member,
     // and the writer reads the key's modifiers and the pad's numbers.
     SDL_Event event = SDL_Event();
-    long long seconds = 0;
+    ScriptSettings settings;
 };
 
 struct LineKind;
@@ -78,10 +84,10 @@ using WriteArguments = std::optional<std::string> (*)(const LineKind& kind,
 struct LineKind {
     const char* name;      // the words after the frame that name the kind
     const char* arguments; // what follows, as the usage shows it; "A|B" for one word of two
-    Uint32 type;      // the event's type (wider in the browser's SDL); SDL_NOEVENT for no event
-    Uint8 appState;   // for a change of the window: which of SDL's states changes
-    bool padded;      // a pad's event: "pad N" at the end names a pad other than pad 0
-    bool atStartOnly; // the line belongs to frame 0
+    Uint32 type;    // the event's type (wider in the browser's SDL); SDL_NOEVENT for a setting
+    Uint8 appState; // for a change of the window: which of SDL's states changes
+    bool padded;    // a pad's event: "pad N" at the end names a pad other than pad 0
+    bool setting;   // no event but a setting of the whole session, read from frame 0
     ReadArguments read;
     WriteArguments write;
 };
@@ -168,6 +174,21 @@ std::string readClick(const LineKind& kind, const Words& arguments, LineMeaning&
     return readNothing(kind, arguments, meaning);
 }
 
+std::string readTouch(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    meaning.event.button.button = FINGER_BUTTON;
+    meaning.event.button.state = SDL_PRESSED;
+    return readNothing(kind, arguments, meaning);
+}
+
+// A press is a mouse's ("press") or a finger's ("touch"): the game answers a finger in larger
+// areas, so a recording keeps which it was.
+std::optional<std::string> writePress(const LineKind& kind, const LineMeaning& meaning) {
+    bool finger = meaning.event.button.button == FINGER_BUTTON;
+    if (finger != (std::string_view(kind.name) == "touch"))
+        return std::nullopt;
+    return "";
+}
+
 std::string readHat(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
     for (const HatName& known : HAT_NAMES) {
         if (arguments.size() == 1 && arguments[0] == known.name) {
@@ -239,14 +260,17 @@ std::optional<std::string> writeWindowChange(const LineKind& kind, const LineMea
 
 // Pins the clock from the start, as --clock does.
 std::string readClock(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
-    if (arguments.size() != 1 ||
-        !decimalParse(arguments[0], 0, WALLCLOCK_MAX_PINNED, meaning.seconds))
+    long long seconds = 0;
+    if (arguments.size() != 1 || !decimalParse(arguments[0], 0, WALLCLOCK_MAX_PINNED, seconds))
         return needs(kind, "the seconds from 0 to " + std::to_string(WALLCLOCK_MAX_PINNED));
+    meaning.settings.clock = seconds;
     return "";
 }
 
 std::optional<std::string> writeClock(const LineKind&, const LineMeaning& meaning) {
-    return std::to_string(meaning.seconds);
+    if (!meaning.settings.clock)
+        return std::nullopt;
+    return std::to_string(*meaning.settings.clock);
 }
 
 // In the order --help shows them.
@@ -254,7 +278,8 @@ const LineKind LINE_KINDS[] = {
     {"key", "NAME", SDL_KEYDOWN, 0, false, false, readKey, writeKey},
     {"keyup", "NAME", SDL_KEYUP, 0, false, false, readKey, writeKey},
     {"motion", "X Y", SDL_MOUSEMOTION, 0, false, false, readMotion, writeMotion},
-    {"press", "", SDL_MOUSEBUTTONDOWN, 0, false, false, readClick, writeNothing},
+    {"press", "", SDL_MOUSEBUTTONDOWN, 0, false, false, readClick, writePress},
+    {"touch", "", SDL_MOUSEBUTTONDOWN, 0, false, false, readTouch, writePress},
     {"release", "", SDL_MOUSEBUTTONUP, 0, false, false, readClick, writeNothing},
     {"joy hat", "DIRECTION", SDL_JOYHATMOTION, 0, true, false, readHat, writeHat},
     {"joy button", "N", SDL_JOYBUTTONDOWN, 0, true, false, readButton, writeButton},
@@ -268,18 +293,30 @@ const LineKind LINE_KINDS[] = {
     {"clock", "SECONDS", SDL_NOEVENT, 0, false, true, readClock, writeClock},
 };
 
+// Words are separated by white space, as a stream reads them; a long script reads many lines.
 Words splitWords(const std::string& line) {
-    std::istringstream stream(line);
     Words words;
-    std::string word;
-    while (stream >> word)
-        words.push_back(word);
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (auto at = line.begin(); at != line.end();) {
+        at = std::find_if_not(at, line.end(), space);
+        auto end = std::find_if(at, line.end(), space);
+        if (at != end)
+            words.emplace_back(at, end);
+        at = end;
+    }
     return words;
 }
 
 // How many of the words the kind's name takes; 0 when they do not start with it.
 size_t nameLength(const LineKind& kind, const Words& words) {
-    Words name = splitWords(kind.name);
+    // The names split once: a long script asks for them on every line.
+    static const std::vector<Words> names = [] {
+        std::vector<Words> split;
+        for (const LineKind& known : LINE_KINDS)
+            split.push_back(splitWords(known.name));
+        return split;
+    }();
+    const Words& name = names[static_cast<size_t>(&kind - LINE_KINDS)];
     if (words.size() < name.size())
         return 0;
     for (size_t i = 0; i < name.size(); i++)
@@ -329,8 +366,8 @@ const LineKind* readLine(const Words& words, LineMeaning& meaning, std::string& 
         size_t taken = nameLength(kind, words);
         if (taken == 0)
             continue;
-        if (kind.atStartOnly && meaning.frame != 0) {
-            problem = printableQuoted(kind.name) + " pins the clock from the start: its frame is 0";
+        if (kind.setting && meaning.frame != 0) {
+            problem = printableQuoted(kind.name) + " sets the whole session: its frame is 0";
             return nullptr;
         }
         Words arguments(words.begin() + taken, words.end());
@@ -357,13 +394,6 @@ std::string writtenLine(const LineKind& kind, const LineMeaning& meaning) {
     return line + "\n";
 }
 
-const LineKind& kindNamed(std::string_view name) {
-    for (const LineKind& kind : LINE_KINDS)
-        if (name == kind.name)
-            return kind;
-    abort();
-}
-
 template <typename Table> std::string namesOf(const Table& table) {
     std::string names;
     for (const auto& entry : table)
@@ -373,22 +403,24 @@ template <typename Table> std::string namesOf(const Table& table) {
 } // namespace
 
 std::string inputscriptLines(long frame, const SDL_Event& event) {
-    if (event.type == SDL_NOEVENT)
-        return "";
     LineMeaning meaning;
     meaning.frame = frame;
     meaning.event = event;
     std::string lines;
     for (const LineKind& kind : LINE_KINDS)
-        if (kind.type == event.type)
+        if (!kind.setting && kind.type == event.type)
             lines += writtenLine(kind, meaning);
     return lines;
 }
 
-std::string inputscriptClockLine(long long seconds) {
+std::string inputscriptSettingLines(const ScriptSettings& settings) {
     LineMeaning meaning;
-    meaning.seconds = seconds;
-    return writtenLine(kindNamed("clock"), meaning);
+    meaning.settings = settings;
+    std::string lines;
+    for (const LineKind& kind : LINE_KINDS)
+        if (kind.setting)
+            lines += writtenLine(kind, meaning);
+    return lines;
 }
 
 std::vector<std::string> inputscriptKindNames() {
@@ -401,7 +433,7 @@ std::vector<std::string> inputscriptKindNames() {
 std::vector<std::string> inputscriptUsage() {
     std::vector<std::string> phrases;
     for (const LineKind& kind : LINE_KINDS) {
-        std::string phrase = std::string(kind.atStartOnly ? "0 " : "FRAME ") + kind.name;
+        std::string phrase = std::string(kind.setting ? "0 " : "FRAME ") + kind.name;
         if (*kind.arguments)
             phrase += std::string(" ") + kind.arguments;
         phrases.push_back(phrase + ",");
@@ -415,52 +447,111 @@ std::vector<std::string> inputscriptUsage() {
     return phrases;
 }
 
-bool inputscriptParse(std::istream& in, const std::string& name, std::vector<ScriptEvent>& events,
-                      std::string& error, std::optional<long long>* clock) {
+InputscriptReader::InputscriptReader(std::istream& in, std::string name)
+    : in(in), name(std::move(name)) {}
+
+std::string InputscriptReader::where() const {
+    return printableText(name) + ":" + std::to_string(lineNumber) + ": ";
+}
+
+bool InputscriptReader::nextLine(std::string& line) {
+    // A line's bytes and getline's end of string; a longer line fails the stream.
+    char buffer[INPUTSCRIPT_LINE_MAX + 1];
+    in.getline(buffer, sizeof buffer);
+    std::streamsize taken = in.gcount();
+    bool atEnd = in.eof();
+    if (!in.bad() && in.fail() && taken == 0 && atEnd)
+        return false;
+    lineNumber++;
+    if (in.bad())
+        error = where() + "cannot read the script file: " + strerror(errno);
+    else if (in.fail())
+        error =
+            where() + "the line is longer than " + std::to_string(INPUTSCRIPT_LINE_MAX) + " bytes";
+    if (!error.empty())
+        return false;
+    // The line end was taken too, unless the file ends without one.
+    line.assign(buffer, static_cast<size_t>(atEnd ? taken : taken - 1));
+    return true;
+}
+
+bool InputscriptReader::Next(ScriptEvent& event) {
     std::string line;
-    long lastFrame = 0;
-    for (int lineNumber = 1; std::getline(in, line); lineNumber++) {
+    while (error.empty() && nextLine(line)) {
         Words words = splitWords(line);
         if (words.empty() || words[0][0] == '#')
             continue;
-        std::string where = printableText(name) + ":" + std::to_string(lineNumber) + ": ";
         long long frame = 0;
         if (!decimalParse(words[0], 0, LONG_MAX, frame)) {
-            error = where + "expected a frame number, found " + printableQuoted(words[0]);
+            error = where() + "expected a frame number, found " + printableQuoted(words[0]);
             return false;
         }
         if (frame < lastFrame) {
-            error = where + "frame " + std::to_string(frame) + " comes before frame " +
+            error = where() + "frame " + std::to_string(frame) + " comes before frame " +
                     std::to_string(lastFrame) + " of an earlier line";
             return false;
         }
         if (words.size() < 2) {
-            error = where + "missing the event after the frame number";
+            error = where() + "missing the event after the frame number";
             return false;
         }
         LineMeaning meaning;
         meaning.frame = static_cast<long>(frame);
+        meaning.settings = settings;
         std::string problem;
         const LineKind* kind = readLine(Words(words.begin() + 1, words.end()), meaning, problem);
         if (!kind) {
-            error = where + problem;
+            error = where() + problem;
             return false;
         }
-        if (kind->type != SDL_NOEVENT)
-            events.push_back(ScriptEvent{meaning.frame, meaning.event});
-        else if (clock)
-            *clock = meaning.seconds;
         lastFrame = meaning.frame;
+        if (kind->setting) {
+            settings = meaning.settings;
+            continue;
+        }
+        event = ScriptEvent{meaning.frame, meaning.event};
+        return true;
     }
-    return true;
+    return false;
+}
+
+namespace {
+// Reads the script to its end, keeping its events where events is given.
+bool readAll(std::istream& in, const std::string& name, std::vector<ScriptEvent>* events,
+             std::string& error, ScriptSettings* settings) {
+    InputscriptReader reader(in, name);
+    ScriptEvent event;
+    while (reader.Next(event))
+        if (events)
+            events->push_back(event);
+    if (settings)
+        *settings = reader.Settings();
+    error = reader.Error();
+    return error.empty();
+}
+} // namespace
+
+bool inputscriptParse(std::istream& in, const std::string& name, std::vector<ScriptEvent>& events,
+                      std::string& error, ScriptSettings* settings) {
+    return readAll(in, name, &events, error, settings);
+}
+
+bool inputscriptCheck(std::istream& in, const std::string& name, std::string& error,
+                      ScriptSettings* settings) {
+    return readAll(in, name, nullptr, error, settings);
+}
+
+std::unique_ptr<std::istream> inputscriptOpen(const std::string& path, std::string& error) {
+    auto in = std::make_unique<std::ifstream>(path);
+    if (!*in || std::filesystem::is_directory(path)) {
+        error = printableText(path) + ": cannot open the script file";
+        return nullptr;
+    }
+    return in;
 }
 
 bool inputscriptRead(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
-                     std::optional<long long>* clock) {
-    std::ifstream in(path);
-    if (!in || std::filesystem::is_directory(path)) {
-        error = printableText(path) + ": cannot open the script file";
-        return false;
-    }
-    return inputscriptParse(in, path, events, error, clock);
+                     ScriptSettings* settings) {
+    std::unique_ptr<std::istream> in = inputscriptOpen(path, error);
+    return in && inputscriptParse(*in, path, events, error, settings);
 }

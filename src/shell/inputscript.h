@@ -2,6 +2,7 @@
 
 #include <SDL/SDL.h>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,20 +15,61 @@ struct ScriptEvent {
     SDL_Event event;
 };
 
-// Reads "FRAME EVENT [ARGS]" lines; blank lines and lines starting with '#' are skipped.
-// On a bad line or a frame smaller than the one before, returns false with an error that
-// names the source and the line and shows what it quotes of the file in printable text. A
-// "0 clock SECONDS" line is no event: it pins the clock, into clock when given.
+// What a script sets for the whole session beside its events, each from a line of frame 0 that is
+// no event ("0 clock SECONDS").
+struct ScriptSettings {
+    std::optional<long long> clock; // the seconds the clock is pinned to, as --clock pins it
+};
+
+// The longest line a script may have; valid lines are a few dozen bytes.
+constexpr size_t INPUTSCRIPT_LINE_MAX = 4096;
+
+// Reads "FRAME EVENT [ARGS]" lines one at a time, so that memory holds one line however long the
+// script is; blank lines and lines starting with '#' are skipped. A line of a setting is no
+// event: Settings() gives what the lines read so far set.
+class InputscriptReader {
+  public:
+    InputscriptReader(std::istream& in, std::string name);
+    virtual ~InputscriptReader() = default;
+
+    // The next event; false at the end of the script, and also at a bad line, a frame smaller
+    // than the one before, a line longer than INPUTSCRIPT_LINE_MAX or a failed read, which
+    // Error() then tells, naming the source and the line and showing what it quotes of the
+    // file in printable text.
+    bool Next(ScriptEvent& event);
+    const std::string& Error() const { return error; }
+    const ScriptSettings& Settings() const { return settings; }
+
+  private:
+    // The next line without its end; false at the end or an error.
+    bool nextLine(std::string& line);
+    std::string where() const;
+
+    std::istream& in;
+    std::string name;
+    std::string error;
+    ScriptSettings settings;
+    long lastFrame = 0;
+    long lineNumber = 0;
+};
+
+// Reads a whole script into events; false, with the reader's error, where it stops.
 bool inputscriptParse(std::istream& in, const std::string& name, std::vector<ScriptEvent>& events,
-                      std::string& error, std::optional<long long>* clock = nullptr);
+                      std::string& error, ScriptSettings* settings = nullptr);
 bool inputscriptRead(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
-                     std::optional<long long>* clock = nullptr);
+                     ScriptSettings* settings = nullptr);
+// Opens a script file to be read; null, with the reason in error, when it cannot be.
+std::unique_ptr<std::istream> inputscriptOpen(const std::string& path, std::string& error);
+// Reads a script through to its end and keeps none of its events: whether the whole of it can be
+// replayed, and what it sets.
+bool inputscriptCheck(std::istream& in, const std::string& name, std::string& error,
+                      ScriptSettings* settings = nullptr);
 
 // The script's lines for an event taken in frame, each with its line end; empty for an event
 // the game does not read from a script (the pointer entering the window, a redraw ...).
 std::string inputscriptLines(long frame, const SDL_Event& event);
-// The line that pins the clock to seconds from the start.
-std::string inputscriptClockLine(long long seconds);
+// The lines of frame 0 that set these settings, each with its line end; none for a setting unset.
+std::string inputscriptSettingLines(const ScriptSettings& settings);
 
 // The names of the kinds of line, "key" to "clock", each the words that follow the frame.
 std::vector<std::string> inputscriptKindNames();

@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -37,6 +40,55 @@ bool writeAll(int fd, const std::string& text) {
         done += static_cast<size_t>(written);
     }
     return fsync(fd) == 0;
+}
+
+// The player's state is the player's alone: each missing folder on the way is made 0700, under
+// any umask; folders already there are left as they are.
+bool makeFolders(const std::filesystem::path& folder, std::error_code& failure) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            failure = std::error_code(errno, std::generic_category());
+            return false;
+        }
+    }
+    if (!std::filesystem::is_directory(folder, failure)) {
+        if (!failure)
+            failure = std::make_error_code(std::errc::not_a_directory);
+        return false;
+    }
+    return true;
+}
+
+// mkstemp's name for a new file of the night: the night's name, a dot and six letters or digits.
+bool isNewFileOf(const std::string& file, const std::string& night) {
+    const size_t RANDOM_PART = 6;
+    if (file.size() != night.size() + 1 + RANDOM_PART || file.rfind(night + ".", 0) != 0)
+        return false;
+    for (size_t i = night.size() + 1; i < file.size(); i++)
+        if (!isalnum(static_cast<unsigned char>(file[i])))
+            return false;
+    return true;
+}
+
+// A write stopped between its new file and the replacement (the game killed, the machine off)
+// leaves the new file behind. A game holds its new file locked while it writes, so one that
+// nobody holds is such a leftover, and goes.
+void removeLeftovers(const std::filesystem::path& folder, const std::string& night) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!isNewFileOf(entry->path().filename().string(), night))
+            continue;
+        int fd = open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(entry->path().c_str());
+        close(fd);
+    }
 }
 } // namespace
 
@@ -83,21 +135,31 @@ std::optional<int> nightstateRead(const std::string& path, std::string& problem)
 
 bool nightstateWrite(const std::string& path, int level, std::string& problem,
                      void (*beforeReplace)()) {
+    return statefileReplace(path, std::to_string(level + 1) + "\n", "the night", problem,
+                            beforeReplace);
+}
+
+bool statefileReplace(const std::string& path, const std::string& text, const std::string& what,
+                      std::string& problem, void (*beforeReplace)()) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code failure;
-    std::filesystem::create_directories(folder, failure);
-    if (failure) {
+    if (!makeFolders(folder, failure)) {
         problem = reason(folder.string(), "cannot make the folder: " + failure.message());
         return false;
     }
+    removeLeftovers(folder, std::filesystem::path(path).filename().string());
     // A file of its own, so that two games at once never write into one new file.
     std::string newPath = path + ".XXXXXX";
     int fd = mkstemp(newPath.data());
     if (fd < 0) {
-        problem = reason(path, std::string("cannot keep the night: ") + strerror(errno));
+        problem = reason(path, "cannot keep " + what + ": " + strerror(errno));
         return false;
     }
-    bool written = writeAll(fd, std::to_string(level + 1) + "\n");
+    // Locked until it has replaced the night or is gone: the lock goes with the last descriptor
+    // of the file, which is held beyond the close whose error counts.
+    flock(fd, LOCK_EX);
+    int lockHeld = dup(fd);
+    bool written = writeAll(fd, text);
     int error = errno;
     if (close(fd) != 0 && written) {
         written = false;
@@ -110,9 +172,10 @@ bool nightstateWrite(const std::string& path, int level, std::string& problem,
         error = errno;
     }
     if (!written) {
-        problem = reason(path, std::string("cannot keep the night: ") + strerror(error));
+        problem = reason(path, "cannot keep " + what + ": " + strerror(error));
         unlink(newPath.c_str());
-        return false;
     }
-    return true;
+    if (lockHeld >= 0)
+        close(lockHeld);
+    return written;
 }

@@ -20,3 +20,8 @@ std::optional<int> nightstateRead(const std::string& path, std::string& problem)
 // with beforeReplace. Returns false with the reason.
 bool nightstateWrite(const std::string& path, int level, std::string& problem,
                      void (*beforeReplace)() = nullptr);
+
+// Writes the text as the whole of the file at path the same way, for whatever else the state
+// folder keeps; what names it in the reason.
+bool statefileReplace(const std::string& path, const std::string& text, const std::string& what,
+                      std::string& problem, void (*beforeReplace)() = nullptr);

@@ -81,6 +81,10 @@ bool applyValue(const std::string& name, const std::string& value, Options& opti
         options.recordPath = value;
         return !value.empty();
     }
+    if (name == "--assets") {
+        options.assetsDir = value;
+        return !value.empty();
+    }
     if (name == "--clock") {
         long long seconds = 0;
         if (!decimalParse(value, 0, WALLCLOCK_MAX_PINNED, seconds))
@@ -91,12 +95,36 @@ bool applyValue(const std::string& name, const std::string& value, Options& opti
     return false;
 }
 
-bool takesValue(const std::string& name) {
-    for (const char* known : {"--scale", "--script", "--frames", "--screenshot",
-                              "--window-screenshot", "--clock", "--level", "--record"})
-        if (name == known)
-            return true;
-    return false;
+// The options that take a value, each with what its value is, as its message names it.
+struct ValueOption {
+    const char* name;
+    const char* value;
+    bool path; // the value names a file or folder
+};
+
+const ValueOption VALUE_OPTIONS[] = {
+    {"--scale", "a scale", false},
+    {"--script", "a file name", true},
+    {"--frames", "a number of frames", false},
+    {"--screenshot", "FRAME:PATH", false},
+    {"--window-screenshot", "FRAME:PATH", false},
+    {"--clock", "the seconds", false},
+    {"--level", "a night", false},
+    {"--record", "a file name", true},
+    {"--assets", "a folder", true},
+};
+
+const ValueOption* valueOption(const std::string& name) {
+    for (const ValueOption& known : VALUE_OPTIONS)
+        if (name == known.name)
+            return &known;
+    return nullptr;
+}
+
+// A value is never an option: "--record --fast" has forgotten the file, and a file of that
+// name is still "./--fast".
+bool looksLikeOption(const std::string& value) {
+    return value.rfind("--", 0) == 0;
 }
 
 // What an option's value must be, where its name alone does not say.
@@ -171,13 +199,26 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
             result.options.continueNight = true;
             continue;
         }
-        if (!takesValue(name))
-            return failure("unknown option " + printableQuoted(arg));
-        if (!value) {
-            if (i + 1 >= argc)
-                return failure("option " + printableQuoted(name) + " needs a value");
-            value = argv[++i];
+        if (name == "--no-sound" && !value) {
+            result.options.noSound = true;
+            continue;
         }
+        if (name == "--no-hints" && !value) {
+            result.options.hints = false;
+            continue;
+        }
+        const ValueOption* option = valueOption(name);
+        if (!option)
+            return failure("unknown option " + printableQuoted(arg));
+        if (!value && i + 1 < argc)
+            value = argv[++i];
+        std::string needs = name + " needs " + option->value;
+        if (!value)
+            return failure(needs);
+        if (looksLikeOption(*value))
+            return failure(
+                needs + ", not the option " + printableQuoted(*value) +
+                (option->path ? " (one of that name is ./" + printableText(*value) + ")" : ""));
         if (!applyValue(name, *value, result.options))
             return failure("bad value " + printableQuoted(*value) + " for option " +
                            printableQuoted(name) + valueHint(name));
@@ -201,9 +242,16 @@ std::string optionsUsage() {
            "                           ~/.local/state/nightcone/night); --level holds over it.\n"
            "                           The menu entry passes it, and its action \"Start from\n"
            "                           night 1\" adds --level 1. Without --continue the game\n"
-           "                           writes no file\n"
+           "                           writes no file; with it, what the hints have taught\n"
+           "                           is kept beside the night, in hints\n"
+           "  --no-sound               play silent, without opening a sound device: for a\n"
+           "                           system whose sound does not work\n"
+           "  --no-hints               show no hints: the pointer and captions that tell a new\n"
+           "                           player each step of serving\n"
            "  --record FILE            write everything you press to FILE as you play, as a\n"
            "                           script that --script replays; attach it to a bug report\n"
+           "  --assets DIR             read the pictures, sounds and font, and the start level\n"
+           "                           file, from DIR/assets (see below)\n"
            "  --script FILE            replay input events from FILE, one a line:\n" +
            wrapped(inputscriptUsage()) +
            "  --fast                   never wait: no splash pause, no frame pacing\n"
@@ -226,9 +274,14 @@ std::string optionsUsage() {
            "the east button (B) and Start go back, Start pauses a shift; the left and right\n"
            "shoulder buttons turn the volume down and up.\n"
            "\n"
-           "The game reads its pictures, sounds and font from assets/ in the working directory.\n"
-           "Without one there, it changes to the first of these folders that holds assets/:\n"
-           "the program's own folder, share/nightcone beside the program's bin/ folder, and " +
+           "The installed game reads its pictures, sounds and font, and the start level\n"
+           "file, from assets/ in share/nightcone beside the program's bin/ folder, and\n"
+           "from no other folder; --assets DIR, or " +
+           ASSETDIR_ENVIRONMENT +
+           "=DIR in the environment,\n"
+           "reads them from DIR/assets instead. Run from its build folder, the game reads\n"
+           "them from assets/ in the working directory, or else from the first of these\n"
+           "folders that holds assets/: the program's own folder and\n" +
            assetdirInstalled() + ".\n";
 }
 

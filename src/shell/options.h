@@ -30,6 +30,11 @@ struct Options {
     std::string recordPath; // --record: where the session's input is written, empty for none
     // --continue: the first game starts at the night last started, and each night is kept
     bool continueNight = false;
+    // --assets DIR: the folder whose assets/ the game reads, empty for the game's own
+    std::string assetsDir;
+    bool noSound = false; // --no-sound: play silent, with no audio device opened
+    // --no-hints: no pointer and captions over the stand telling the next step
+    bool hints = true;
 };
 
 enum OptionsOutcome {

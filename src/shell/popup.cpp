@@ -7,12 +7,19 @@
 
 #include <cassert>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 constexpr int LINE_SIZE = 100;
 constexpr int MENU_ROWS = 3;
 constexpr int menuX = 90;
 constexpr int menuY[MENU_ROWS] = {80, 110, 140};
+// A finger's rows, bounds included: the middle one reaches from just below the first row's text
+// to the third's, as tall as a fingertip needs, and the outer two take the room beyond.
+struct RowBand {
+    int top, bottom;
+};
+constexpr RowBand FINGER_ROWS[MENU_ROWS] = {{46, 100}, {101, 139}, {140, 185}};
 constexpr SDL_Color TEXT_COLOUR = {100, 160, 230, 0};
 
 const char* popupTitle = "";
@@ -21,6 +28,27 @@ char popupLine2[LINE_SIZE] = "";
 char popupLine3[LINE_SIZE] = "";
 const char* popupFooter = "";
 int menuCursor = 0;
+bool touchWording = false;
+
+// A touch player has no B to press: the popups say the touch way, where a tap on the message
+// or on a line of the menu answers as the key would.
+struct TouchFooter {
+    const char* keys;
+    const char* touch;
+    int x;
+};
+const TouchFooter TOUCH_FOOTERS[] = {
+    {"Press B to continue.", "Tap the message to continue.", 67},
+    {"Press B to retry.", "Tap the message to retry.", 78},
+    {"Use ARROWS and select with B", "Tap a line to choose it.", 88},
+};
+
+const TouchFooter* touchFooterOf(const char* footer) {
+    for (const TouchFooter& entry : TOUCH_FOOTERS)
+        if (std::strcmp(entry.keys, footer) == 0)
+            return &entry;
+    return nullptr;
+}
 
 struct TextPosition {
     bool drawn;
@@ -130,16 +158,34 @@ void Popup::Show() {
     drawLine(screen, drawnLines[1], popupLine2, layout.line2);
     drawLine(screen, drawnLines[2], popupLine3, layout.line3);
     drawLine(screen, drawnLines[3], popupTitle, layout.title);
-    drawLine(screen, drawnLines[4], popupFooter, layout.footer);
+    TextPosition footerAt = layout.footer;
+    const TouchFooter* touch = touchWording ? touchFooterOf(popupFooter) : nullptr;
+    if (touch)
+        footerAt.x = touch->x;
+    drawLine(screen, drawnLines[4], popupGetFooter(), footerAt);
 }
 
-ScreenState Popup::Update(GameKey key, int x, int y, bool held, bool clicked) {
+namespace {
+// The menu row under the pointer, or -1 beside the rows.
+int rowAt(int x, int y, bool byFinger) {
+    if (x < menuX - 9 || x > menuX + 119)
+        return -1;
+    if (!byFinger) {
+        int row = (y - menuY[0]) / ((menuY[2] - menuY[0]) / 2);
+        return row < 0 || row > 2 ? -1 : row;
+    }
+    for (int row = 0; row < MENU_ROWS; row++)
+        if (y >= FINGER_ROWS[row].top && y <= FINGER_ROWS[row].bottom)
+            return row;
+    return -1;
+}
+} // namespace
+
+ScreenState Popup::Update(GameKey key, int x, int y, bool held, bool clicked, bool byFinger) {
     if (held || clicked) {
         // Outside the rows the pointer swallows the frame, keys included.
-        if (x < menuX - 9 || x > menuX + 119)
-            return SCREEN_POPUP;
-        int row = (y - menuY[0]) / ((menuY[2] - menuY[0]) / 2);
-        if (row < 0 || row > 2)
+        int row = rowAt(x, y, byFinger);
+        if (row < 0)
             return SCREEN_POPUP;
         menuCursor = row;
         if (clicked)
@@ -193,7 +239,12 @@ const char* popupGetLine(int row) {
 }
 
 const char* popupGetFooter() {
-    return popupFooter;
+    const TouchFooter* touch = touchWording ? touchFooterOf(popupFooter) : nullptr;
+    return touch ? touch->touch : popupFooter;
+}
+
+void popupSpeakTouch(bool touch) {
+    touchWording = touch;
 }
 
 int popupGetMenuCursor() {

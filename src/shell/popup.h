@@ -38,8 +38,9 @@ class Popup {
     void CreditsSetText();
 
     void Show();
-    // The pointer is looked at before any key; SCREEN_POPUP means no decision yet.
-    ScreenState Update(GameKey key, int x, int y, bool held, bool clicked);
+    // The pointer is looked at before any key; SCREEN_POPUP means no decision yet. A finger's
+    // press answers in taller rows than a mouse's.
+    ScreenState Update(GameKey key, int x, int y, bool held, bool clicked, bool byFinger = false);
 
     SDL_Surface* screen;
     PopupText currentText = POPUP_TEXT_LEVEL_COMPLETE;
@@ -54,4 +55,7 @@ class Popup {
 const char* popupGetTitle();
 const char* popupGetLine(int row);
 const char* popupGetFooter();
+// Whether the footers speak to a touch player ("Tap the message to retry.") rather than name a
+// key; off at first.
+void popupSpeakTouch(bool touch);
 int popupGetMenuCursor();

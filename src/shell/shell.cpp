@@ -1,9 +1,12 @@
 #include "shell/shell.h"
 
+#include "base/assetpath.h"
 #include "platform/draw.h"
+#include "platform/imagecache.h"
 #include "platform/soundplayer.h"
 #include "rules/leveldata.h"
 #include "scene/gamescene.h"
+#include "scene/hintpicture.h"
 #include "shell/startlevel.h"
 
 #include <optional>
@@ -26,6 +29,7 @@ void Shell::StartFrame() {
 
 InputRequest Shell::HandleEvent(const SDL_Event& event, const Viewport& viewport) {
     InputRequest request = inputHandleEvent(input, event, viewport);
+    inputKind = inputkindAfter(inputKind, event);
     switch (request) {
     case INPUT_REQUEST_VOLUME_UP:
     case INPUT_REQUEST_VOLUME_DOWN:
@@ -46,6 +50,7 @@ InputRequest Shell::HandleEvent(const SDL_Event& event, const Viewport& viewport
 // pause popup waits for the player's return: it is never confirmed by them.
 ShellChange Shell::RunFrame() {
     volumedisplay.Erase(screen);
+    popupSpeakTouch(inputKind == INPUT_KIND_TOUCH);
     ShellChange change = runScreen();
     if (input.putAway && PauseShift())
         change = SHELL_CHANGE_PAUSED;
@@ -130,6 +135,9 @@ ShellChange Shell::runIntro() {
         drawPicture(pictures.playButton, screen, 25, 110);
     else
         drawPicture(pictures.quitButton, screen, 25, 138);
+    // Over the lines that name keys, the touch way for a touch player.
+    if (inputKind == INPUT_KIND_TOUCH)
+        drawPicture(imageCacheGet(ASSETS_DIR "osd/intro_touch.bmp"), screen, 0, 168);
     return change;
 }
 
@@ -137,9 +145,10 @@ ShellChange Shell::runIntro() {
 ShellChange Shell::runGame() {
     drawPicture(pictures.gameBackground, screen, 0, 0);
     bool clicked = input.mouseClicked;
-    GameState state =
-        engine.Update(input.key, clicked ? input.mouseX : -1, clicked ? input.mouseY : -1);
+    GameState state = engine.Update(input.key, clicked ? input.mouseX : -1,
+                                    clicked ? input.mouseY : -1, input.pressedByFinger);
     engine.Show();
+    showHint();
     switch (state) {
     case GAME_STATE_LEVEL_FAILED:
         openPopup(POPUP_TEXT_LEVEL_FAILED);
@@ -147,6 +156,8 @@ ShellChange Shell::runGame() {
         soundplayer.setMusic(MUSIC_FAILED, REPEAT_MUSIC_ONCE);
         return SHELL_CHANGE_LEVEL_FAILED;
     case GAME_STATE_LEVEL_COMPLETE:
+        if (hints)
+            hints->NightSurvived();
         // Surviving the last level completes the game, and a new game replays it.
         if (gameLevel == LAST_LEVEL) {
             openPopup(POPUP_TEXT_GAME_COMPLETE);
@@ -167,11 +178,19 @@ ShellChange Shell::runGame() {
     return SHELL_CHANGE_NONE;
 }
 
+// Over the stand, from what the frame left on it.
+void Shell::showHint() {
+    if (!hints)
+        return;
+    hints->Watch(engine.GetScene(), inputKind);
+    hintDraw(screen, *hints, inputKind);
+}
+
 // The popup lies over the last game picture, which stays on the screen.
 ShellChange Shell::runPopup() {
     popup.Show();
-    ScreenState result =
-        popup.Update(input.key, input.mouseX, input.mouseY, input.mouseDown, input.mouseClicked);
+    ScreenState result = popup.Update(input.key, input.mouseX, input.mouseY, input.mouseDown,
+                                      input.mouseClicked, input.pressedByFinger);
     screenState = result;
     switch (result) {
     case SCREEN_INTRO:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/input.h"
+#include "platform/inputkind.h"
 #include "shell/intromenu.h"
 #include "shell/popup.h"
 #include "shell/screenstate.h"
@@ -11,6 +12,7 @@
 #include <string>
 
 class Gameengine;
+class Hints;
 class Soundplayer;
 
 // The pictures the shell draws itself, all at their full size; a missing one is not drawn.
@@ -79,6 +81,10 @@ class Shell {
     int GetLevel() const { return gameLevel; }
     int GetMenuSelection() const { return menuSelection; }
     const FrameInput& GetInput() const { return input; }
+    // The kind of input the player pressed last, which the captions speak.
+    InputKind GetInputKind() const { return inputKind; }
+    // Shows these hints over the shifts, and tells them of every night survived; none without.
+    void UseHints(Hints* guide) { hints = guide; }
     bool QuitRequested() const { return quitRequested; }
 
   private:
@@ -88,6 +94,7 @@ class Shell {
     void createLevel();
     ShellChange runIntro();
     ShellChange runGame();
+    void showHint();
     ShellChange runPopup();
     ShellChange runCredits();
     ShellChange runScreen();
@@ -101,6 +108,8 @@ class Shell {
     std::optional<int> chosenLevel;
 
     FrameInput input;
+    InputKind inputKind = INPUT_KIND_KEYS;
+    Hints* hints = nullptr;
     ScreenState screenState = SCREEN_INTRO;
     int gameLevel = 0;
     int menuSelection = INTRO_BUTTON_PLAY;

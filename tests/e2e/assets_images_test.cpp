@@ -1,4 +1,5 @@
 #include "e2erun.h"
+#include "generators.h"
 #include "platform/surfaceptr.h"
 #include "testsupport.h"
 
@@ -185,6 +186,28 @@ std::map<std::string, std::string> filesUnder(const std::string& dir) {
         if (entry.is_regular_file())
             files[std::filesystem::relative(entry.path(), dir).string()] = readFile(entry.path());
     return files;
+}
+
+// A build on a full disk fails naming the file the disk did not take whole, and leaves none of
+// it behind, so that the next build makes it again: pictures, icons and sounds alike.
+TEST(AssetGenerator, AFileTheDiskDoesNotTakeWholeFailsTheBuildNamingIt) {
+    for (bool (*writer)(const std::string&) : {writeImages, writeIcons, writeSounds}) {
+        std::string dir = makeTempDir() + "/assets";
+        std::filesystem::create_directories(dir);
+        bool written = true;
+        testing::internal::CaptureStderr();
+        {
+            FileSizeLimit limit(2048);
+            written = writer(dir);
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(written) << err;
+        size_t named = err.find(dir + "/");
+        ASSERT_NE(named, std::string::npos) << err;
+        std::string file = err.substr(named, err.find(':', named) - named);
+        EXPECT_NE(err.find("File too large"), std::string::npos) << err;
+        EXPECT_FALSE(std::filesystem::exists(file)) << file << " was left cut short";
+    }
 }
 
 // The assets are rebuilt on every machine: the same sources must give the same bytes. A fresh

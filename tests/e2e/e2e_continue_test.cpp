@@ -162,3 +162,34 @@ TEST(StrangersInput, NeverReachesTheTerminal) {
 }
 
 } // namespace
+
+namespace {
+
+// What the hints taught is kept beside the night: after the recorded win, the player has
+// survived a night and done the steps of serving. A file that cannot be written costs one line
+// and nothing of the play.
+TEST_F(Continue, KeepsWhatTheHintsTaught) {
+    const std::string won = std::string(NIGHTCONE_SOURCE_DIR) + "/tests/e2e/golden/level0_won/";
+    const std::string hintFile = stateHome + "/nightcone/hints";
+    auto playWon = [&] {
+        E2eRun run = E2eRun::withGameAssets("0\n");
+        run.environment = {"XDG_STATE_HOME=" + stateHome, "HOME=" + home};
+        std::string script = run.writeScript(readFile(won + "script.txt"));
+        return run.run({"--fast", "--continue", "--clock", "1700000000", "--script", script,
+                        "--frames", "3100"});
+    };
+    E2eResult first = playWon();
+    EXPECT_EQ(first.exitStatus, 0) << first.err;
+    std::string kept = readFile(hintFile);
+    EXPECT_EQ(kept.rfind("survived 1\nsteps ", 0), 0u) << kept;
+    EXPECT_EQ(kept.find("steps 0\n"), std::string::npos) << kept;
+
+    fs::remove(hintFile);
+    fs::create_directories(hintFile);
+    E2eResult refused = playWon();
+    EXPECT_EQ(refused.exitStatus, 0) << refused.err;
+    EXPECT_EQ(refused.out, first.out);
+    EXPECT_EQ(countOf(refused.err, "cannot keep the hints"), 1) << refused.err;
+}
+
+} // namespace

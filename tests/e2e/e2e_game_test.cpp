@@ -1,4 +1,4 @@
-#include "autoplayer.h"
+#include "checkedautoplayer.h"
 #include "base/wallclock.h"
 #include "e2erun.h"
 #include "rules/leveldata.h"
@@ -36,7 +36,7 @@ class GameEndToEnd : public SceneTest {
     std::string recordedPlay(int level, bool idle, long* outcomeFrame, GameState* outcome) {
         startLevel(level, true);
         std::string script = "1 key lctrl\n";
-        Autoplayer player(*engine, Autoplayer::STYLE_CLICKS);
+        CheckedAutoplayer player(*engine, Autoplayer::STYLE_CLICKS);
         player.clockFrame = 2;
         if (!idle)
             player.transcript = &script;

@@ -1,4 +1,4 @@
-#include "autoplayer.h"
+#include "checkedautoplayer.h"
 #include "e2erun.h"
 #include "scenefixture.h"
 #include "standins.h"
@@ -41,7 +41,7 @@ class GamepadEndToEnd : public SceneTest {
 TEST_F(GamepadEndToEnd, APadAloneWinsLevelZeroAndEndsThroughTheCredits) {
     startLevel(0, true);
     std::string script = padLines(1, {"button 0", "buttonup 0"});
-    Autoplayer player(*engine, Autoplayer::STYLE_KEYS);
+    CheckedAutoplayer player(*engine, Autoplayer::STYLE_KEYS);
     player.device = Autoplayer::DEVICE_GAMEPAD;
     player.clockFrame = 2;
     player.transcript = &script;

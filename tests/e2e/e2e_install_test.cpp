@@ -102,4 +102,52 @@ TEST_F(InstalledGame, RunsFromAnyFolderWithItsInstalledAssets) {
     EXPECT_EQ(bmpPixel(intro, 300, 10), inScreenshot(testcolour::CREDITS));
 }
 
+// Started in a folder that holds an assets/ of other pictures and another start level file (an
+// unpacked archive, /tmp), the installed game shows its own and starts at its own first night;
+// a folder the player chooses with --assets or NIGHTCONE_ASSETS serves both instead.
+TEST_F(InstalledGame, ReadsOnlyItsOwnAssetsUnlessThePlayerChoosesOthers) {
+    writeFlatBmp(installed("share/nightcone/assets/bg/intro.bmp"), 320, 240, testcolour::CREDITS);
+    E2eRun stranger = E2eRun::withGameAssets("5");
+    // Its pictures are its own copy, not the build's that the folder links to.
+    fs::remove(stranger.path("assets/bg"));
+    fs::copy(std::string(NIGHTCONE_BUILD_DIR) + "/assets/bg", stranger.path("assets/bg"));
+    writeFlatBmp(stranger.path("assets/bg/intro.bmp"), 320, 240, testcolour::WORLD);
+    const std::string script = "1 key lctrl\n";
+    const std::vector<std::string> run = {"--frames", "30", "--clock", "1700000000"};
+    auto play = [&](E2eRun& game, std::vector<std::string> extra) {
+        extra.insert(extra.end(), run.begin(), run.end());
+        E2eResult result = game.runScript(script, extra);
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        return result;
+    };
+    E2eRun ownFolder = E2eRun::inEmptyDir();
+    ownFolder.binary = installedGame();
+    std::string firstNight = play(ownFolder, {}).out;
+    std::string fifthNight = play(stranger, {}).out;
+    ASSERT_NE(firstNight, fifthNight);
+
+    struct Case {
+        std::vector<std::string> options;
+        std::string environment;
+        Rgb intro;
+        const std::string& trace;
+    };
+    const Case cases[] = {
+        {{}, "", testcolour::CREDITS, firstNight},
+        {{"--assets", stranger.workDir}, "", testcolour::WORLD, fifthNight},
+        {{"--assets", "."}, "", testcolour::WORLD, fifthNight},
+        {{}, "NIGHTCONE_ASSETS=" + stranger.workDir, testcolour::WORLD, fifthNight},
+    };
+    stranger.binary = installedGame();
+    for (const Case& c : cases) {
+        stranger.environment = {c.environment.empty() ? "NIGHTCONE_ASSETS=" : c.environment};
+        std::string intro = makeTempDir() + "/intro.bmp";
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--screenshot", "0:" + intro});
+        E2eResult result = play(stranger, options);
+        EXPECT_EQ(bmpPixel(intro, 300, 10), inScreenshot(c.intro)) << c.environment;
+        EXPECT_TRUE(result.out == c.trace) << "not the night of the folder in use";
+    }
+}
+
 } // namespace

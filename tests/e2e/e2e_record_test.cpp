@@ -3,9 +3,11 @@
 #include "xsession.h"
 
 #include <SDL/SDL.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
+#include <unistd.h>
 
 // A player who meets a fault records the session with --record and attaches the file to the bug
 // report; --script replays it to the same trace and the same picture, with no other option.
@@ -84,6 +86,30 @@ TEST(Record, AClickReplaysWhereItWasMadeAcrossAChangeOfMode) {
     EXPECT_EQ(switched.out, windowed.out);
 }
 
+// A finger on the web page's screen answers in larger areas than the mouse: beside PLAY's
+// picture its tap plays where a click does nothing, and its recording replays on the desktop as
+// a finger's.
+TEST(Record, AFingersTapBesidePlayPlaysAndReplaysAsAFingers) {
+    ASSERT_TRUE(gameAssetsBuilt());
+    const std::vector<std::string> run = {"--frames", "30", "--clock", "1700000000"};
+    E2eResult clicked =
+        E2eRun::withGameAssets("0").runScript("10 motion 26 94\n10 press\n11 release\n", run);
+    EXPECT_EQ(countOf(clicked.out, "GAME ENGINE: CREATE LEVEL - Done"), 0) << clicked.out;
+
+    std::string recording = makeTempDir() + "/finger.txt";
+    std::vector<std::string> recorded = run;
+    recorded.insert(recorded.end(), {"--record", recording});
+    E2eResult tapped =
+        E2eRun::withGameAssets("0").runScript("10 motion 26 94\n10 touch\n11 release\n", recorded);
+    ASSERT_EQ(tapped.exitStatus, 0) << tapped.err;
+    EXPECT_EQ(countOf(tapped.out, "GAME ENGINE: CREATE LEVEL - Done"), 1) << tapped.out;
+    EXPECT_NE(readFile(recording).find("\n10 touch\n11 release\n"), std::string::npos)
+        << readFile(recording);
+    E2eResult replayed =
+        E2eRun::withGameAssets("0").run({"--fast", "--script", recording, "--frames", "30"});
+    EXPECT_EQ(replayed.out, tapped.out);
+}
+
 TEST(Record, AFileThatCannotBeWrittenStopsTheGameBeforeItsWindow) {
     E2eRun run = E2eRun::withGameAssets("0");
     std::string folder = makeTempDir();
@@ -92,6 +118,71 @@ TEST(Record, AFileThatCannotBeWrittenStopsTheGameBeforeItsWindow) {
     EXPECT_EQ(result.err.rfind("nightcone: " + folder + ": cannot write the recording: ", 0), 0u)
         << result.err;
     EXPECT_EQ(result.out, "") << "the game never started";
+}
+
+// A folder on a tmpfs of its own, so small that a session's recording fills it; unmounted when
+// the test is done. Mounting needs root: without, the folder is not there.
+class SmallDisk {
+  public:
+    explicit SmallDisk(const char* size) : folder(makeTempDir()) {
+        std::string command = "mount -t tmpfs -o size=" + std::string(size) + " nightcone-full " +
+                              folder + " 2>/dev/null";
+        mounted = geteuid() == 0 && system(command.c_str()) == 0;
+    }
+    virtual ~SmallDisk() {
+        if (mounted && system(("umount " + folder).c_str()) != 0)
+            ADD_FAILURE() << "cannot unmount " << folder;
+    }
+    std::string folder;
+    bool mounted = false;
+};
+
+// A player's disk fills during the session: the recording keeps its whole lines, says once where
+// it stopped, and replays up to there as the session went.
+TEST(Record, ARecordingCutByAFullDiskReplaysUpToItsLastLine) {
+    ASSERT_TRUE(gameAssetsBuilt());
+    SmallDisk disk("4k");
+    if (!disk.mounted)
+        GTEST_SKIP() << "no small tmpfs to fill: mounting one needs root";
+    const std::string won = std::string(NIGHTCONE_SOURCE_DIR) + "/tests/e2e/golden/level0_won/";
+    const std::vector<std::string> session = {"--fast", "--clock",  "1700000000",      "--frames",
+                                              "3090",   "--script", won + "script.txt"};
+    std::string full = makeTempDir() + "/roomy.txt", cut = disk.folder + "/session.txt";
+    auto record = [&](const std::string& path) {
+        std::vector<std::string> args = session;
+        args.insert(args.end(), {"--record", path});
+        return E2eRun::withGameAssets("0").run(args);
+    };
+    E2eResult roomy = record(full);
+    E2eResult filled = record(cut);
+    ASSERT_EQ(roomy.exitStatus, 0) << roomy.err;
+    EXPECT_EQ(filled.exitStatus, 0) << filled.err;
+    EXPECT_EQ(filled.out, roomy.out) << "the game played on";
+
+    std::string recording = readFile(cut);
+    std::vector<std::string> lines = linesOf(recording), roomyLines = linesOf(readFile(full));
+    EXPECT_EQ(countOf(filled.err, "Unable to write the recording"), 1) << filled.err;
+    EXPECT_NE(filled.err.find("Unable to write the recording " + cut +
+                              ": No space left on device; the recording stops after line " +
+                              std::to_string(lines.size()) + "\n"),
+              std::string::npos)
+        << filled.err;
+    ASSERT_FALSE(recording.empty());
+    EXPECT_EQ(recording.back(), '\n');
+    ASSERT_LT(lines.size(), roomyLines.size());
+    roomyLines.resize(lines.size());
+    EXPECT_EQ(lines, roomyLines);
+
+    // Replayed up to the frame of its last line, which may have lost the lines after it, it
+    // gives the session's trace.
+    std::string frames = std::to_string(std::stol(lines.back()));
+    E2eResult replayed =
+        E2eRun::withGameAssets("0").run({"--fast", "--script", cut, "--frames", frames});
+    std::vector<std::string> toThere = session;
+    toThere[4] = frames;
+    EXPECT_EQ(replayed.exitStatus, 0) << replayed.err;
+    EXPECT_TRUE(replayed.out == E2eRun::withGameAssets("0").run(toThere).out)
+        << "the replay's trace differs from the session's up to frame " << frames;
 }
 
 // The night a player chooses holds over the start level file.

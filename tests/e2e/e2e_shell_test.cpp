@@ -121,6 +121,35 @@ TEST_F(ShellEndToEnd, ABadOptionPrintsTheUsageAndFails) {
     EXPECT_NE(result.err.find("Usage: nightcone"), std::string::npos) << result.err;
 }
 
+// A forgotten value and a screenshot that cannot be saved stop the game before its window
+// opens: it prints no trace, makes no file and ends with status 2.
+TEST_F(ShellEndToEnd, AMissingValueOrScreenshotFolderStopsTheGameBeforeItStarts) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    std::string missing = makeTempDir() + "/missing";
+    const Case cases[] = {
+        {{"--record", "--fast"}, "nightcone: --record needs a file name, not the option '--fast'"},
+        {{"--fast", "--screenshot"}, "nightcone: --screenshot needs FRAME:PATH\n"},
+        {{"--fast", "--frames", "5", "--screenshot", "2:" + missing + "/x.bmp"},
+         "nightcone: " + missing + "/x.bmp: cannot save the screenshot there: No such file"},
+        {{"--fast", "--frames", "5", "--window-screenshot",
+          "2:" + game.path("assets/bg/intro.bmp") + "/x.bmp"},
+         "cannot save the screenshot there: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        E2eResult result = game.run(c.args);
+        EXPECT_EQ(result.exitStatus, 2) << result.err;
+        EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "") << "the game started";
+    }
+    EXPECT_FALSE(std::filesystem::exists(game.path("--fast")));
+    E2eResult dotted = game.run({"--fast", "--frames", "2", "--record", "./--fast"});
+    EXPECT_EQ(dotted.exitStatus, 0) << dotted.err;
+    EXPECT_TRUE(std::filesystem::exists(game.path("--fast")));
+}
+
 TEST_F(ShellEndToEnd, HelpListsTheOptions) {
     E2eResult result = game.run({"--help"});
     EXPECT_EQ(result.exitStatus, 0);

@@ -13,6 +13,7 @@
 #include <map>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -176,11 +177,12 @@ E2eResult RunningGame::finish(int timeoutSeconds) {
         timeoutSeconds *= EMULATED_SLOWDOWN;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int waitStatus = 0;
-    while (waitpid(process, &waitStatus, WNOHANG) == 0) {
+    struct rusage usage = {};
+    while (wait4(process, &waitStatus, WNOHANG, &usage) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             result.timedOut = true;
             kill(process, SIGKILL);
-            waitpid(process, &waitStatus, 0);
+            wait4(process, &waitStatus, 0, &usage);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -188,6 +190,7 @@ E2eResult RunningGame::finish(int timeoutSeconds) {
     process = -1;
     result.exitStatus = statusOf(waitStatus);
     result.signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0;
+    result.maxResidentKilobytes = usage.ru_maxrss;
     result.out = readFile(outPath);
     result.err = readFile(errPath);
     return result;

@@ -19,6 +19,7 @@ struct E2eResult {
     int exitStatus = -1; // the process's exit status; 128 + signal when killed
     int signal = 0;      // the signal that ended the process, 0 when it exited
     bool timedOut = false;
+    long maxResidentKilobytes = 0; // the most memory it held at once
     std::string out;
     std::string err;
 };

@@ -9,6 +9,7 @@
 #include "base/wallclock.h"
 #include "e2erun.h"
 #include "rules/score.h"
+#include "scene/hints.h"
 #include "scenefixture.h"
 #include "shell/inputscript.h"
 #include "shell/popup.h"
@@ -137,6 +138,9 @@ class Golden : public SceneTest, public ::testing::WithParamInterface<GoldenCase
         std::ofstream(startLevelFile) << GetParam().level << "\n";
         Popup popup(testScreen(), 0, 0);
         Shell shell(testScreen(), ShellPictures(), *engine, popup, *soundplayer, startLevelFile);
+        // Shown as the player sees them, and the play still the recorded one.
+        Hints hints;
+        shell.UseHints(&hints);
         for (long frame = 0; frame < frames && !shell.QuitRequested(); frame++) {
             wallclockSetFrame(frame);
             std::istringstream in(eventsOf(frame, shell));
@@ -201,12 +205,19 @@ class Golden : public SceneTest, public ::testing::WithParamInterface<GoldenCase
         return endsAt >= 0 ? endsAt + 1 + FRAMES_AFTER_THE_END : GetParam().frameCap;
     }
 
-    E2eResult runBinary(long frames) {
+    E2eResult runBinary(long frames, std::vector<std::string> more = {}) {
         E2eRun game = E2eRun::withGameAssets(std::to_string(GetParam().level) + "\n");
         if (GetParam().missing)
             fs::remove(game.path("assets/") + GetParam().missing);
-        return game.run({"--fast", "--clock", std::to_string(PINNED_CLOCK), "--script",
-                         dir() + "script.txt", "--frames", std::to_string(frames)});
+        std::vector<std::string> args = {"--fast",
+                                         "--clock",
+                                         std::to_string(PINNED_CLOCK),
+                                         "--script",
+                                         dir() + "script.txt",
+                                         "--frames",
+                                         std::to_string(frames)};
+        args.insert(args.end(), more.begin(), more.end());
+        return game.run(args);
     }
 
     int replayedMoney(long frames) {
@@ -237,6 +248,17 @@ TEST_P(Golden, TheBinaryAndTheRulesGiveTheRecordedPlay) {
     EXPECT_EQ(sha256Of(result.out), expected.sha256)
         << firstDifference(readTrace(dir() + "trace.txt.gz"), result.out);
     EXPECT_EQ(replayedMoney(expected.frames), expected.money);
+}
+
+// The hints only draw over the stand: without them the play prints the same trace, line for line.
+TEST_P(Golden, GivesTheSameTraceWithoutHints) {
+    ASSERT_TRUE(gameAssetsBuilt());
+    Expected expected = readExpected(dir() + "expected.txt");
+    ASSERT_GT(expected.frames, 0) << dir() << "expected.txt";
+    E2eResult result = runBinary(expected.frames, {"--no-hints"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(sha256Of(result.out), expected.sha256)
+        << firstDifference(readTrace(dir() + "trace.txt.gz"), result.out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, Golden, ::testing::ValuesIn(CASES),

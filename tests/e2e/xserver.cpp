@@ -31,7 +31,15 @@ XServer::XServer(const std::string& screen) {
 
 XServer::~XServer() {
     if (server > 0) {
-        kill(server, SIGTERM);
+        ::kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
     }
+}
+
+void XServer::kill() {
+    if (server <= 0)
+        return;
+    ::kill(server, SIGKILL);
+    waitpid(server, nullptr, 0);
+    server = -1;
 }

@@ -17,6 +17,8 @@ class XServer {
 
     // "DISPLAY=:N", for the game's environment.
     const std::string& display() const { return displaySetting; }
+    // Ends the server at once, as a crash does, or a logout that closes the display first.
+    void kill();
 
   private:
     pid_t server = -1;

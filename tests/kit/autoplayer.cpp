@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -145,7 +144,8 @@ const Job* jobOf(const std::vector<Job>& jobs, const Product* product) {
     return nullptr;
 }
 
-// The first key of the shortest walk of the cursor to the target, or none when it is there.
+} // namespace
+
 GameKey firstKeyTowards(Scene& scene, Place* target) {
     if (scene.selectedPlace == target)
         return GAME_KEY_NONE;
@@ -167,8 +167,6 @@ GameKey firstKeyTowards(Scene& scene, Place* target) {
     }
     return GAME_KEY_NONE;
 }
-
-} // namespace
 
 Autoplayer::Autoplayer(Gameengine& engine, Style style, int framesBetweenInputs)
     : style(style), engine(engine), scene(engine.GetScene()),
@@ -203,12 +201,16 @@ GameState Autoplayer::playFrame(GameKey key) {
     return play(input);
 }
 
+void Autoplayer::ruleBroken(const std::string&) {}
+
 GameState Autoplayer::play(const Input& input) {
     int moneyBefore = scoreGetLevelScore();
     Ingredients heldBefore = listOf(scene.pPlayer->product.get());
     GameState state = engine.Update(input.key, input.x, input.y);
-    for (const std::string& rule : standcheck.afterFrame(scene, state))
-        ADD_FAILURE() << "frame " << clockFrame << ": " << rule;
+    for (const std::string& rule : standcheck.afterFrame(scene, state)) {
+        brokenRules.push_back("frame " + std::to_string(clockFrame) + ": " + rule);
+        ruleBroken(brokenRules.back());
+    }
     engine.Show();
     clockFrame++;
     if (scoreGetLevelScore() > moneyBefore) {

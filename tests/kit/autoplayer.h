@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The first key of the shortest walk of the cursor to the target, or none when it is there.
+GameKey firstKeyTowards(Scene& scene, Place* target);
+
 // A player made of code: it plays the level the scene has set up as a person would, seeing
 // only what the screen shows (the orders in the speech bubbles, the machines and what they
 // hold, the seller's hands, the open selector) and answering with one key or one click now and
@@ -59,6 +62,12 @@ class Autoplayer {
         int toppingsB = 0;
         int extras = 0;
     } servedInAllLevels;
+    // The stand's rules that a frame broke, each with its frame, in the order they broke.
+    std::vector<std::string> brokenRules;
+
+  protected:
+    // Called for each broken rule as it is found, after it is written down.
+    virtual void ruleBroken(const std::string& rule);
 
   private:
     struct Input {

@@ -1,6 +1,6 @@
 // Writes the tests' stand-in assets into the build tree, once per build: FOLDER/shell and
 // FOLDER/stand, each holding an assets/ folder.
-#include "standins.h"
+#include "standinwriter.h"
 
 #include <cstdio>
 #include <exception>

@@ -3,6 +3,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
+#include <streambuf>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -151,4 +154,48 @@ ScopedWorkingDir::ScopedWorkingDir(const std::string& dir) : previous(fs::curren
 
 ScopedWorkingDir::~ScopedWorkingDir() {
     fs::current_path(previous);
+}
+
+namespace {
+// Gives its text, then fails the next read as a file's buffer does when the disk fails.
+class FailingBuffer : public std::streambuf {
+  public:
+    explicit FailingBuffer(std::string text) : text(std::move(text)) {
+        setg(this->text.data(), this->text.data(), this->text.data() + this->text.size());
+    }
+
+  protected:
+    int_type underflow() override { throw std::ios_base::failure("the disk failed"); }
+
+  private:
+    std::string text;
+};
+
+class FailingStream : public std::istream {
+  public:
+    explicit FailingStream(std::string text) : std::istream(nullptr), buffer(std::move(text)) {
+        rdbuf(&buffer);
+    }
+
+  private:
+    FailingBuffer buffer;
+};
+} // namespace
+
+std::unique_ptr<std::istream> failingStream(const std::string& text) {
+    return std::make_unique<FailingStream>(text);
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    // The signal of a write past the limit would end the process; the write fails instead.
+    oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
 }

@@ -4,7 +4,10 @@
 #include "standins.h"
 
 #include <SDL/SDL.h>
+#include <istream>
+#include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 // The 320x240x16 screen the whole test binary shares (dummy video driver).
@@ -21,6 +24,23 @@ int countOf(const std::string& text, const std::string& part);
 
 // The text's lines, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
+
+// A stream that reads text and then fails, as a file on a failing disk does.
+std::unique_ptr<std::istream> failingStream(const std::string& text);
+
+// While it lives, files this process writes cannot grow past bytes: a write there fails as on a
+// full disk (with EFBIG, where a full disk gives ENOSPC).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes);
+    virtual ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved = {};
+    void (*oldHandler)(int) = nullptr;
+};
 
 // Whether a command of this name is on the PATH.
 bool commandExists(const std::string& name);

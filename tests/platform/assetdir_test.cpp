@@ -9,17 +9,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The working directory always wins, so a tester's own assets/ is never overruled; then the
-// build's folder beside the program, then an install's share/nightcone.
+// Run from its build folder, the working directory wins, so a tester's own assets/ is never
+// overruled; then the build's folder beside the program, then the install.
 TEST(AssetDir, LooksInTheWorkingDirectoryThenBesideTheProgramThenTheInstall) {
     std::string workDir = makeTempDir();
     ScopedWorkingDir inDir(workDir);
-    std::vector<fs::path> candidates = assetdirCandidates("/opt/game/bin");
-    ASSERT_EQ(candidates.size(), 4u);
+    std::vector<fs::path> candidates = assetdirCandidates("/nonexistent/game/bin");
+    ASSERT_EQ(candidates.size(), 3u);
     EXPECT_TRUE(fs::equivalent(candidates[0], workDir));
-    EXPECT_EQ(candidates[1], fs::path("/opt/game/bin"));
-    EXPECT_EQ(candidates[2], fs::path("/opt/game/share/nightcone"));
-    EXPECT_EQ(candidates[3], fs::path(assetdirInstalled()));
+    EXPECT_EQ(candidates[1], fs::path("/nonexistent/game/bin"));
+    EXPECT_EQ(candidates[2], fs::path(assetdirInstalled()));
+}
+
+// An installed game, with assets/ in share/nightcone beside its bin/, reads only those: an
+// assets/ in the folder it is started in is a stranger's. A folder the player chose is the
+// only one, installed or not.
+TEST(AssetDir, AnInstalledGameTriesOnlyItsOwnFolderOrTheChosenOne) {
+    std::string prefix = makeTempDir(), workDir = makeTempDir();
+    fs::create_directories(prefix + "/share/nightcone/assets");
+    fs::create_directories(workDir + "/assets");
+    ScopedWorkingDir inDir(workDir);
+    EXPECT_EQ(assetdirCandidates(prefix + "/games"),
+              std::vector<fs::path>{prefix + "/share/nightcone"});
+    EXPECT_EQ(assetdirCandidates(prefix + "/games", "/my/pictures"),
+              std::vector<fs::path>{"/my/pictures"});
+    EXPECT_EQ(assetdirCandidates("", "mine"), std::vector<fs::path>{"mine"});
 }
 
 TEST(AssetDir, WithoutTheProgramsFolderTriesTheWorkingDirectoryAndTheInstall) {

@@ -1,5 +1,7 @@
 #include "platform/pacing.h"
 
+#include "base/steadyclock.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,9 +18,9 @@ TEST(Pacing, ALateFrameRestartsTheScheduleFromNow) {
 }
 
 TEST(Pacing, WaitsUntilTheDeadline) {
-    Uint32 deadline = SDL_GetTicks() + 15;
+    Uint32 deadline = steadyclockMilliseconds() + 15;
     pacingWaitUntil(deadline);
-    EXPECT_GE(SDL_GetTicks(), deadline);
+    EXPECT_GE(steadyclockMilliseconds(), deadline);
 }
 
 } // namespace

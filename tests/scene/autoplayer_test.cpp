@@ -1,4 +1,4 @@
-#include "autoplayer.h"
+#include "checkedautoplayer.h"
 #include "base/gameframe.h"
 #include "rules/leveldata.h"
 #include "scenefixture.h"
@@ -15,7 +15,7 @@ using AutoplayerCampaign = SceneTest;
 
 TEST_F(AutoplayerCampaign, SurvivesEveryLevelInTurn) {
     auto started = std::chrono::steady_clock::now();
-    Autoplayer player(*engine, Autoplayer::STYLE_KEYS);
+    CheckedAutoplayer player(*engine, Autoplayer::STYLE_KEYS);
     std::string report;
     for (int level = 0; level < 20; level++) {
         engine->ClearLevel();

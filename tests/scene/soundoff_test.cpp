@@ -1,4 +1,4 @@
-#include "autoplayer.h"
+#include "checkedautoplayer.h"
 #include "base/wallclock.h"
 #include "platform/soundplayer.h"
 #include "platform/surfaceptr.h"
@@ -120,7 +120,7 @@ class SoundOff : public SceneTest {
     // customer, as a hurried player does.
     void playNight(int level, int framesBetweenInputs, int framesBetweenMistakes) {
         startLevel(level, true);
-        Autoplayer player(*engine, Autoplayer::STYLE_KEYS, framesBetweenInputs);
+        CheckedAutoplayer player(*engine, Autoplayer::STYLE_KEYS, framesBetweenInputs);
         engine->Show();
         int sinceMistake = 0;
         for (int frame = 0; frame < scene->totalFrames + 3000; frame++) {

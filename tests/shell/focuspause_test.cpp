@@ -1,7 +1,7 @@
-#include "scenefixture.h"
 #include "shell/inputscript.h"
 #include "shell/popup.h"
 #include "shell/shell.h"
+#include "shellfixture.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -14,37 +14,8 @@ namespace {
 
 enum Screen { ON_INTRO, IN_SHIFT, ON_PAUSE_POPUP, ON_CREDITS };
 
-class FocusPauseTest : public SceneTest {
+class FocusPauseTest : public ShellFixture {
   protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        popup = std::make_unique<Popup>(testScreen(), 0, 0);
-        shell = std::make_unique<Shell>(testScreen(), ShellPictures(), *engine, *popup,
-                                        *soundplayer, makeTempDir() + "/no_start_level.txt");
-    }
-
-    void TearDown() override {
-        shell.reset();
-        popup.reset();
-        SceneTest::TearDown();
-    }
-
-    // One frame of input script events, one a line, as the game's loop feeds it.
-    ShellChange runFrame(const std::string& events = "") {
-        std::string lines;
-        std::istringstream in(events);
-        for (std::string event; std::getline(in, event);)
-            lines += "0 " + event + "\n";
-        std::istringstream script(lines);
-        std::vector<ScriptEvent> parsed;
-        std::string error;
-        EXPECT_TRUE(inputscriptParse(script, "frame", parsed, error)) << error;
-        shell->StartFrame();
-        for (const ScriptEvent& scripted : parsed)
-            shell->HandleEvent(scripted.event);
-        return shell->RunFrame();
-    }
-
     void reach(Screen screen) {
         switch (screen) {
         case ON_INTRO:
@@ -66,9 +37,6 @@ class FocusPauseTest : public SceneTest {
         return shell->GetScreen() == SCREEN_POPUP &&
                std::string(popupGetTitle()) == "Game Paused" && popupGetMenuCursor() == 0;
     }
-
-    std::unique_ptr<Popup> popup;
-    std::unique_ptr<Shell> shell;
 };
 
 struct PutAwayCase {

@@ -10,12 +10,8 @@
 
 namespace {
 
-std::vector<ScriptEvent> script(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<ScriptEvent> events;
-    std::string error;
-    EXPECT_TRUE(inputscriptParse(in, "test", events, error)) << error;
-    return events;
+std::unique_ptr<std::istream> script(const std::string& text) {
+    return std::make_unique<std::istringstream>(text);
 }
 
 std::vector<SDL_Event> drainQueue() {
@@ -69,14 +65,14 @@ TEST(Harness, AScriptOwnsThePointer) {
     EXPECT_FALSE(harness.takes(polled[0])) << "taken once only";
     EXPECT_TRUE(harness.takes(SDL_Event{SDL_QUIT})) << "only the pointer is the script's";
 
-    Harness unscripted(Options(), {});
+    Harness unscripted(Options(), nullptr);
     EXPECT_TRUE(unscripted.takes(libraryMotion(0, 0)));
 }
 
 TEST(Harness, PinnedClockAdvancesOneSecondEvery25Frames) {
     Options options;
     options.clock = 1000;
-    Harness harness(options, {});
+    Harness harness(options, nullptr);
     harness.start();
     EXPECT_EQ(wallclockNow(), 1000);
     harness.beginFrame(24);
@@ -91,7 +87,7 @@ TEST(Harness, SavesScreenshotsOfTheirFrameOnly) {
     std::string dir = makeTempDir();
     Options options;
     options.screenshots = {{2, dir + "/a.bmp"}, {2, dir + "/b.bmp"}, {4, dir + "/c.bmp"}};
-    Harness harness(options, {});
+    Harness harness(options, nullptr);
     harness.frameDrawn(2, testScreen());
     EXPECT_TRUE(std::filesystem::exists(dir + "/a.bmp"));
     EXPECT_TRUE(std::filesystem::exists(dir + "/b.bmp"));
@@ -103,7 +99,7 @@ TEST(Harness, SavesWindowScreenshotsOnceTheFrameIsPresented) {
     Options options;
     options.screenshots = {{2, dir + "/game.bmp"}};
     options.windowScreenshots = {{2, dir + "/window.bmp"}};
-    Harness harness(options, {});
+    Harness harness(options, nullptr);
     harness.framePresented(2, testScreen());
     EXPECT_TRUE(std::filesystem::exists(dir + "/window.bmp"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/game.bmp"));
@@ -113,6 +109,7 @@ TEST(Harness, SavesWindowScreenshotsOnceTheFrameIsPresented) {
 // still land where the command line meant them, relative to the starting folder.
 TEST(Harness, ScreenshotPathsHoldFromTheStartingFolder) {
     std::string start = makeTempDir();
+    std::filesystem::create_directory(start + "/shots");
     ScopedWorkingDir inDir(start);
     const char* argv[] = {"nightcone",     "--screenshot", "1:a.bmp",     "--window-screenshot",
                           "1:shots/b.bmp", "--screenshot", "2:/tmp/c.bmp"};
@@ -124,12 +121,38 @@ TEST(Harness, ScreenshotPathsHoldFromTheStartingFolder) {
     EXPECT_EQ(harness->options.screenshots[1].path, "/tmp/c.bmp");
 }
 
+// The script is read as its frames come; a file that fails on the way ends the game with
+// status 2 and the reason, after the events it gave.
+TEST(Harness, AScriptThatFailsDuringTheGameEndsItWithStatus2) {
+    drainQueue();
+    Options options;
+    options.scriptPath = "session.txt";
+    Harness harness(options, failingStream("1 key down\n5 key up\n"));
+    harness.beginFrame(1);
+    EXPECT_EQ(drainQueue().size(), 1u);
+    EXPECT_FALSE(harness.finished(2));
+    testing::internal::CaptureStderr();
+    harness.beginFrame(5);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(drainQueue().size(), 1u);
+    EXPECT_TRUE(harness.finished(6));
+    EXPECT_EQ(harness.exitStatus(), 2);
+    EXPECT_EQ(err.rfind("nightcone: session.txt:3: cannot read the script file", 0), 0u) << err;
+    harness.beginFrame(6);
+    EXPECT_EQ(harness.exitStatus(), 2);
+
+    Harness whole(options, script("1 key down\n"));
+    whole.beginFrame(9);
+    EXPECT_FALSE(whole.finished(10));
+    EXPECT_EQ(whole.exitStatus(), 0);
+}
+
 TEST(Harness, FinishesAfterTheFrameLimitOnly) {
-    Harness unlimited(Options(), {});
+    Harness unlimited(Options(), nullptr);
     EXPECT_FALSE(unlimited.finished(1000000));
     Options options;
     options.frames = 3;
-    Harness limited(options, {});
+    Harness limited(options, nullptr);
     EXPECT_FALSE(limited.finished(2));
     EXPECT_TRUE(limited.finished(3));
 }

@@ -9,12 +9,11 @@
 // A player's recorded session is a script of the events the game took, with the clock it read.
 namespace {
 
-std::vector<ScriptEvent> parseAll(const std::string& text,
-                                  std::optional<long long>* clock = nullptr) {
+std::vector<ScriptEvent> parseAll(const std::string& text, ScriptSettings* settings = nullptr) {
     std::istringstream in(text);
     std::vector<ScriptEvent> events;
     std::string error;
-    EXPECT_TRUE(inputscriptParse(in, "recorded", events, error, clock)) << error;
+    EXPECT_TRUE(inputscriptParse(in, "recorded", events, error, settings)) << error;
     return events;
 }
 
@@ -29,14 +28,17 @@ TEST(InputRecorderLines, OneLinePerChangeOfTheWindow) {
 }
 
 TEST(InputRecorderLines, TheClockBelongsToTheStart) {
-    std::optional<long long> clock;
-    EXPECT_TRUE(parseAll(inputscriptClockLine(1700000000) + "0 key up\n", &clock).size() == 1);
-    EXPECT_EQ(clock, 1700000000);
+    ScriptSettings settings;
+    std::string lines = inputscriptSettingLines({1700000000});
+    EXPECT_EQ(lines, "0 clock 1700000000\n");
+    EXPECT_TRUE(parseAll(lines + "0 key up\n", &settings).size() == 1);
+    EXPECT_EQ(settings.clock, 1700000000);
+    EXPECT_EQ(inputscriptSettingLines({}), "") << "an unset clock writes no line";
     std::istringstream late("1 clock 5\n");
     std::vector<ScriptEvent> events;
     std::string error;
     EXPECT_FALSE(inputscriptParse(late, "late", events, error));
-    EXPECT_EQ(error, "late:1: 'clock' pins the clock from the start: its frame is 0");
+    EXPECT_EQ(error, "late:1: 'clock' sets the whole session: its frame is 0");
 }
 
 class InputRecorderTest : public ::testing::Test {
@@ -47,7 +49,7 @@ class InputRecorderTest : public ::testing::Test {
 // The pointer is written in the game's own pixels, whatever the window showed it at.
 TEST_F(InputRecorderTest, WritesTheClockAndTheEventsAsTheGameTookThem) {
     std::string error;
-    std::unique_ptr<InputRecorder> recorder = InputRecorder::Open(path, 1700000000, error);
+    std::unique_ptr<InputRecorder> recorder = InputRecorder::Open(path, {1700000000}, error);
     ASSERT_TRUE(recorder) << error;
     FrameInput input;
     SDL_Event event = {};
@@ -67,9 +69,9 @@ TEST_F(InputRecorderTest, WritesTheClockAndTheEventsAsTheGameTookThem) {
     EXPECT_EQ(written.substr(written.find("\n0 clock")),
               "\n0 clock 1700000000\n4 motion 200 100\n4 motion 65535 65535\n");
     EXPECT_EQ(written.rfind("# ", 0), 0u) << "a comment first names the game";
-    std::optional<long long> clock;
-    EXPECT_EQ(parseAll(written, &clock).size(), 2u);
-    EXPECT_EQ(clock, 1700000000);
+    ScriptSettings settings;
+    EXPECT_EQ(parseAll(written, &settings).size(), 2u);
+    EXPECT_EQ(settings.clock, 1700000000);
 }
 
 TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsRefusedNamingIt) {
@@ -77,9 +79,43 @@ TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsRefusedNamingIt) {
     std::string dir = makeTempDir();
     for (const std::string& unwritable :
          {dir, dir + "/no/such/folder/session.txt", std::string("/dev/full")}) {
-        EXPECT_FALSE(InputRecorder::Open(unwritable, 0, error)) << unwritable;
+        EXPECT_FALSE(InputRecorder::Open(unwritable, {0}, error)) << unwritable;
         EXPECT_EQ(error.rfind(unwritable + ": cannot write the recording: ", 0), 0u) << error;
     }
+}
+
+// A recording that meets a full disk keeps its whole lines, which replay, and says once where it
+// stopped; the game plays on.
+TEST_F(InputRecorderTest, AFullDiskCutsTheRecordingBackToItsLastWholeLine) {
+    std::string error;
+    std::unique_ptr<InputRecorder> recorder = InputRecorder::Open(path, {1700000000}, error);
+    ASSERT_TRUE(recorder) << error;
+    SDL_Event key = {};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_DOWN;
+    std::string err;
+    {
+        FileSizeLimit limit(readFile(path).size() + 100);
+        testing::internal::CaptureStderr();
+        for (long frame = 1; frame < 100; frame++) {
+            for (int i = 0; i < 3; i++)
+                recorder->EventTaken(frame, key, FrameInput());
+            recorder->FrameEventsTaken();
+        }
+        recorder.reset();
+        err = testing::internal::GetCapturedStderr();
+    }
+    std::string written = readFile(path);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), '\n') << written;
+    std::vector<ScriptEvent> events = parseAll(written);
+    ASSERT_FALSE(events.empty());
+    EXPECT_LT(events.size(), 3u * 99) << "the disk took everything";
+    EXPECT_EQ(countOf(err, "\n"), 1) << err;
+    EXPECT_EQ(err, "Unable to write the recording " + path +
+                       ": File too large; the recording "
+                       "stops after line " +
+                       std::to_string(countOf(written, "\n")) + "\n");
 }
 
 } // namespace

@@ -61,6 +61,7 @@ const char* const WRITTEN_LINES[] = {
     "5 motion 60 150",
     "5 motion 65535 65535",
     "5 press",
+    "5 touch",
     "6 release",
     "7 joy hat up+left",
     "7 joy hat down+right",
@@ -237,6 +238,40 @@ TEST(InputScript, AStrangersBytesComeBackEscapedAndCut) {
     std::istringstream in("1 jump\n");
     EXPECT_FALSE(inputscriptParse(in, "bug\x1b[2J.txt", events, error));
     EXPECT_EQ(error, "bug\\x1b[2J.txt:1: unknown event 'jump'");
+}
+
+// A script is read a line at a time: a line past the limit (a file of zeros, a stranger's
+// megabytes) is refused naming it, and the longest allowed line still reads.
+TEST(InputScript, ALineLongerThanTheLimitIsAnErrorNamingIt) {
+    const std::string longest = "# " + std::string(INPUTSCRIPT_LINE_MAX - 2, 'x');
+    struct Case {
+        std::string text;
+        std::string error; // empty: the script reads
+    };
+    const Case cases[] = {
+        {"1 key down\n" + longest + "\n2 key up\n", ""},
+        {"1 key down\n" + longest, ""},
+        {"1 key down\n" + longest + "x\n2 key up\n",
+         "walk.txt:2: the line is longer than 4096 bytes"},
+        {"1 key down\n\n" + std::string(10 << 20, '\0'),
+         "walk.txt:3: the line is longer than 4096 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        EXPECT_EQ(parse(c.text, events, error), c.error.empty()) << error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// A read that fails is an error naming the line it stopped at, never the end of the script.
+TEST(InputScript, AFailedReadIsAnErrorAndNotTheEnd) {
+    std::unique_ptr<std::istream> in = failingStream("1 key down\n2 key up\n");
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(inputscriptParse(*in, "walk.txt", events, error));
+    EXPECT_EQ(error.rfind("walk.txt:3: cannot read the script file", 0), 0u) << error;
+    EXPECT_EQ(events.size(), 2u);
 }
 
 TEST(InputScript, MissingFileOrDirectoryIsAnErrorNamingIt) {

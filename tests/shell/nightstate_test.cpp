@@ -1,10 +1,14 @@
 #include "shell/nightstate.h"
 #include "testsupport.h"
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +16,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The names in the folder, sorted.
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(NightstatePath, FollowsTheStateFolderOfTheDesktop) {
     EXPECT_EQ(nightstatePath("/var/state", "/home/pat"), "/var/state/nightcone/night");
@@ -128,6 +141,46 @@ TEST_F(Nightstate, AKillBeforeTheReplacementLeavesTheOldNight) {
     EXPECT_EQ(read(), 3) << problem;
     ASSERT_TRUE(nightstateWrite(path, 17, problem)) << problem;
     EXPECT_EQ(read(), 17) << problem;
+    EXPECT_EQ(filesIn(folder + "/nightcone"), std::vector<std::string>{"night"})
+        << "the new file the kill left goes at the next write";
+}
+
+// The state folder is the player's alone, as the desktop's base directories ask: every folder
+// the game makes is 0700 whatever the umask; one already there keeps its mode.
+TEST_F(Nightstate, TheFoldersItMakesArePrivateUnderAnyUmask) {
+    const fs::perms SHARED = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder, SHARED);
+    for (mode_t mask : {0000, 0022}) {
+        std::string stateHome = folder + "/umask" + std::to_string(mask) + "/state";
+        mode_t before = umask(mask);
+        bool written = nightstateWrite(stateHome + "/nightcone/night", 2, problem);
+        umask(before);
+        ASSERT_TRUE(written) << problem;
+        for (const std::string& made : {stateHome, stateHome + "/nightcone"})
+            EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all)
+                << made << " under umask " << mask;
+        EXPECT_EQ(fs::status(folder).permissions(), SHARED) << "not the game's to change";
+    }
+}
+
+// Another game writing its night at the same moment holds its new file locked: only new files
+// that nobody holds are leftovers, and only the night's own.
+TEST_F(Nightstate, ALeftoverGoesAndAWriteUnderWayStays) {
+    keep("4\n");
+    std::string nightcone = folder + "/nightcone";
+    for (const char* name : {"night.Ab12Yz", "night.bak", "night.x1y2z3w", "nights.Ab12Yz"})
+        std::ofstream(nightcone + "/" + name) << "9\n";
+    std::string underWay = nightcone + "/night.Q7r8S9";
+    std::ofstream(underWay) << "";
+    int held = open(underWay.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(nightstateWrite(path, 8, problem)) << problem;
+    close(held);
+    EXPECT_EQ(filesIn(nightcone), (std::vector<std::string>{"night", "night.Q7r8S9", "night.bak",
+                                                            "night.x1y2z3w", "nights.Ab12Yz"}));
+    EXPECT_EQ(read(), 8) << problem;
 }
 
 } // namespace

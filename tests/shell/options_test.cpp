@@ -107,6 +107,43 @@ INSTANTIATE_TEST_SUITE_P(
                               "--window-screenshot"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An option without its value must not swallow the next option as its value: "--record
+// --fast" would record into a file named "--fast" and run slow.
+struct MissingValueCase {
+    std::vector<const char*> args;
+    const char* error;
+};
+
+TEST(Options, AValueIsNeverAnOption) {
+    const MissingValueCase cases[] = {
+        {{"--record", "--fast"},
+         "--record needs a file name, not the option '--fast' (one of that "
+         "name is ./--fast)"},
+        {{"--record"}, "--record needs a file name"},
+        {{"--record=--fast"}, "--record needs a file name, not the option '--fast'"},
+        {{"--script", "--record", "x"}, "--script needs a file name, not the option '--record'"},
+        {{"--fast", "--script"}, "--script needs a file name"},
+        {{"--frames", "--fast"}, "--frames needs a number of frames, not the option '--fast'"},
+        {{"--screenshot", "--fast"}, "--screenshot needs FRAME:PATH, not the option '--fast'"},
+        {{"--window-screenshot"}, "--window-screenshot needs FRAME:PATH"},
+        {{"--scale", "--fullscreen"}, "--scale needs a scale, not the option '--fullscreen'"},
+        {{"--level", "--continue"}, "--level needs a night, not the option '--continue'"},
+        {{"--clock", "--help"}, "--clock needs the seconds, not the option '--help'"},
+    };
+    for (const MissingValueCase& c : cases) {
+        OptionsResult result = parse(c.args);
+        EXPECT_EQ(result.outcome, OPTIONS_ERROR) << c.error;
+        EXPECT_EQ(result.error.rfind(c.error, 0), 0u) << result.error;
+    }
+    OptionsResult dotted = parse({"--record", "./--fast", "--script", "./--x"});
+    ASSERT_EQ(dotted.outcome, OPTIONS_RUN) << dotted.error;
+    EXPECT_EQ(dotted.options.recordPath, "./--fast");
+    EXPECT_EQ(dotted.options.scriptPath, "./--x");
+    EXPECT_FALSE(dotted.options.fast);
+    EXPECT_EQ(parse({"--clock", "-5"}).error.find("needs"), std::string::npos)
+        << "one dash is a bad number, not an option";
+}
+
 TEST(Options, UsageListsEveryOption) {
     for (const char* option :
          {"--scale", "--fullscreen", "--script", "--fast", "--frames", "--screenshot",

@@ -50,6 +50,17 @@ TEST(PlayerOptions, WithoutThemNoNightIsChosenAndNothingRecorded) {
     EXPECT_FALSE(result.options.level);
     EXPECT_TRUE(result.options.recordPath.empty());
     EXPECT_FALSE(result.options.continueNight) << "nothing kept between runs";
+    EXPECT_FALSE(result.options.noSound);
+}
+
+// The hints show unless the player turns them off; the switch takes no value.
+TEST(PlayerOptions, NoHintsTurnsTheHintsOff) {
+    EXPECT_TRUE(parse({}).options.hints);
+    OptionsResult result = parse({"--no-hints", "--continue"});
+    ASSERT_EQ(result.outcome, OPTIONS_RUN) << result.error;
+    EXPECT_FALSE(result.options.hints);
+    EXPECT_EQ(parse({"--no-hints=yes"}).outcome, OPTIONS_ERROR);
+    EXPECT_NE(optionsUsage().find("--no-hints"), std::string::npos);
 }
 
 TEST(PlayerOptions, ContinueTakesNoValueAndGoesWithLevel) {
@@ -58,6 +69,11 @@ TEST(PlayerOptions, ContinueTakesNoValueAndGoesWithLevel) {
     EXPECT_TRUE(result.options.continueNight);
     EXPECT_EQ(result.options.level, 2);
     EXPECT_EQ(parse({"--continue=yes"}).outcome, OPTIONS_ERROR);
+}
+
+TEST(PlayerOptions, NoSoundTakesNoValue) {
+    EXPECT_TRUE(parse({"--no-sound"}).options.noSound);
+    EXPECT_EQ(parse({"--no-sound=yes"}).outcome, OPTIONS_ERROR);
 }
 
 // An option's bytes come back in the message as plain text, cut short when long: a command line
@@ -96,6 +112,7 @@ TEST(PlayerOptions, HelpListsThem) {
     EXPECT_NE(usage.find("--level N "), std::string::npos) << usage;
     EXPECT_NE(usage.find("--record FILE "), std::string::npos) << usage;
     EXPECT_NE(usage.find("--continue "), std::string::npos) << usage;
+    EXPECT_NE(usage.find("--no-sound "), std::string::npos) << usage;
     EXPECT_NE(usage.find("~/.local/state/nightcone/night"), std::string::npos) << usage;
     EXPECT_NE(usage.find("FRAME focus lost|gained,"), std::string::npos) << usage;
     EXPECT_NE(usage.find("FRAME window minimised|restored,"), std::string::npos) << usage;

@@ -1,11 +1,13 @@
 #include "base/gameframe.h"
 #include "platform/draw.h"
+#include "platform/inputkind.h"
 #include "rules/leveldata.h"
 #include "rules/score.h"
-#include "scenefixture.h"
+#include "scene/hintpicture.h"
 #include "shell/inputscript.h"
 #include "shell/popup.h"
 #include "shell/shell.h"
+#include "shellfixture.h"
 #include "testsupport.h"
 
 #include <SDL/SDL_mixer.h>
@@ -22,73 +24,15 @@ namespace {
 const std::string CREATE_LEVEL = "********** GAME ENGINE: CREATE LEVEL **********";
 const std::string CLEAR_LEVEL = "********** GAME ENGINE: CLEAR LEVEL **********";
 
-// The shell's own pictures in the test colours, loaded once for the test binary.
-const ShellPictures& testPictures() {
-    static const ShellPictures pictures = [] {
-        std::string dir = makeTempDir();
-        writeFlatBmp(dir + "/intro.bmp", 320, 240, testcolour::INTRO);
-        writeFlatBmp(dir + "/world.bmp", 320, 240, testcolour::WORLD);
-        writeFlatBmp(dir + "/play.bmp", 76, 24, testcolour::PLAY_BUTTON);
-        writeFlatBmp(dir + "/quit.bmp", 76, 24, testcolour::QUIT_BUTTON);
-        return ShellPictures{load_image(dir + "/intro.bmp"), load_image(dir + "/world.bmp"),
-                             load_image(dir + "/play.bmp"), load_image(dir + "/quit.bmp")};
-    }();
-    return pictures;
-}
-
 // Points inside the intro buttons' pictures, and on each pause menu row.
 constexpr int PLAY_X = 30, PLAY_Y = 115;
 constexpr int QUIT_X = 30, QUIT_Y = 143;
 // A click on the second row of a popup's menu.
 const char* const CLICK_ON_ROW_2 = "motion 150 125\npress\nrelease";
 
-// The shell on the real scene, popup and sound player with the stand-in pictures and sounds,
-// fed one frame at a time as the game's loop feeds it.
-class ShellTest : public SceneTest {
+// The shell fed frame by frame, with what the tests of the whole shell ask of it.
+class ShellTest : public ShellFixture {
   protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        popup = std::make_unique<Popup>(testScreen(), 0, 0);
-        startLevelFile = makeTempDir() + "/start_level.txt";
-        shell = std::make_unique<Shell>(testScreen(), testPictures(), *engine, *popup, *soundplayer,
-                                        startLevelFile);
-    }
-
-    void TearDown() override {
-        shell.reset();
-        popup.reset();
-        SceneTest::TearDown();
-    }
-
-    void nameStartLevel(int level) { std::ofstream(startLevelFile) << level << "\n"; }
-
-    // One frame of events, written as an input script's events, one a line: "key lctrl",
-    // "motion 60 120", "press", "release", "quit".
-    ShellChange runFrame(const std::string& events = "") {
-        std::istringstream script;
-        std::string lines;
-        std::istringstream in(events);
-        for (std::string event; std::getline(in, event);)
-            lines += "0 " + event + "\n";
-        script.str(lines);
-        std::vector<ScriptEvent> parsed;
-        std::string error;
-        EXPECT_TRUE(inputscriptParse(script, "frame", parsed, error)) << error;
-        requests.clear();
-        shell->StartFrame();
-        for (const ScriptEvent& scripted : parsed)
-            requests.push_back(shell->HandleEvent(scripted.event));
-        return shell->RunFrame();
-    }
-
-    // Frames in turn; the change of the last.
-    ShellChange runFrames(const std::vector<std::string>& frames) {
-        ShellChange change = SHELL_CHANGE_NONE;
-        for (const std::string& events : frames)
-            change = runFrame(events);
-        return change;
-    }
-
     void startGame() { ASSERT_EQ(runFrame("key lctrl"), SHELL_CHANGE_GAME_STARTED); }
 
     // Plays the level untouched, with this much money earned at its start, until its time is
@@ -107,11 +51,6 @@ class ShellTest : public SceneTest {
     bool shows(int x, int y, Rgb colour) { return pixelAt(testScreen(), x, y) == onScreen(colour); }
     // The world picture of the level the scene shows.
     bool showsWorld(int world) { return shows(40, 20, scenecolour::WORLDS[world]); }
-
-    std::unique_ptr<Popup> popup;
-    std::unique_ptr<Shell> shell;
-    std::string startLevelFile;
-    std::vector<InputRequest> requests; // what the last frame's events asked of the caller
 };
 
 // The intro menu clicks when a key moves its highlight, and shows the highlighted button.
@@ -500,6 +439,43 @@ TEST_F(ShellTest, VolumeAndFullscreenKeysAreNoKeysOfTheGame) {
     EXPECT_EQ(soundplayer->volume, volume + 20);
     EXPECT_EQ(shell->GetInput().key, GAME_KEY_NONE);
     EXPECT_EQ(shell->GetScreen(), SCREEN_GAME);
+}
+
+// A touch player is never told to press a key: the title and the hints say tap, and the popup
+// of a night lost says how to retry by touch, until the player presses a key again.
+TEST_F(ShellTest, TellsATouchPlayerTheTouchWay) {
+    Hints hints;
+    shell->UseHints(&hints);
+    auto touchLinesShown = [&] {
+        for (int y = 168; y < 208; y++)
+            for (int x = 0; x < 128; x++)
+                if (!shows(x, y, testcolour::INTRO))
+                    return true;
+        return false;
+    };
+    runFrame("key down");
+    EXPECT_FALSE(touchLinesShown()) << "the keys' lines stay for a key player";
+    runFrame("touch");
+    EXPECT_EQ(shell->GetInputKind(), INPUT_KIND_TOUCH);
+    EXPECT_TRUE(touchLinesShown());
+    ASSERT_EQ(
+        runFrame("motion " + std::to_string(PLAY_X) + " " + std::to_string(PLAY_Y) + "\nrelease"),
+        SHELL_CHANGE_GAME_STARTED);
+
+    std::string caption;
+    const int limit = (dataLevelInfo.levels[0].duration + 120) * FRAMES_PER_SECOND;
+    for (int i = 0; i < limit && shell->GetScreen() == SCREEN_GAME; i++) {
+        runFrame();
+        if (hints.Current() && caption.empty())
+            caption = hintCaptionText(*hints.Current(), shell->GetInputKind());
+    }
+    EXPECT_EQ(caption, "TAP: TAKE THE ORDER");
+    ASSERT_EQ(shell->GetScreen(), SCREEN_POPUP);
+    EXPECT_STREQ(popupGetFooter(), "Tap the message to retry.");
+    runFrame("key left");
+    EXPECT_STREQ(popupGetFooter(), "Press B to retry.");
+    EXPECT_EQ(runFrame("motion 150 90\ntouch\nrelease"), SHELL_CHANGE_LEVEL_CREATED)
+        << "a tap on the message retries, as the footer says";
 }
 
 } // namespace

@@ -20,6 +20,8 @@ void paintCustomers(Pictures& out);
 void paintCustomerSigns(Pictures& out);
 void paintMachines(Pictures& out);
 void paintStand(Pictures& out);
+// The pointer and the captions of the hints over the stand.
+void paintHints(Pictures& out);
 // Last: the title, splash and credits show pieces painted by the others.
 void paintScreens(Pictures& out);
 

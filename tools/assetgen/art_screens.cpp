@@ -122,7 +122,8 @@ Canvas menuButton(const std::string& label, bool selected) {
     return c;
 }
 
-Canvas intro(const Pictures& p) {
+// The title without the lines that tell the controls.
+Canvas introScene(const Pictures& p) {
     Canvas c(320, 240);
     starrySky(c, "nnbbv", 17);
     c.ellipse(292, 30, 16, 16, 'B');
@@ -138,8 +139,27 @@ Canvas intro(const Pictures& p) {
     letters(c, "A NIGHT SHIFT AT THE ICE-CREAM STAND", 16, 160, 70, 'c', 'k', true);
     c.paste(menuButton("PLAY", false), 25, 110);
     c.paste(menuButton("QUIT", false), 25, 138);
+    return c;
+}
+
+Canvas intro(const Pictures& p) {
+    Canvas c = introScene(p);
     letters(c, "ARROWS: MOVE", 14, 62, 172, 'G', 'k', true);
     letters(c, "CTRL, SPACE, ENTER, B: ACT", 14, 62, 188, 'G', 'k', true);
+    return c;
+}
+
+// The same corner of the title telling a touch player the touch way; the game lays it over the
+// lines that name keys, at INTRO_TOUCH_X, INTRO_TOUCH_Y.
+constexpr int INTRO_TOUCH_X = 0, INTRO_TOUCH_Y = 168, INTRO_TOUCH_W = 128, INTRO_TOUCH_H = 40;
+Canvas introTouch(const Pictures& p) {
+    Canvas scene = introScene(p);
+    Canvas c(INTRO_TOUCH_W, INTRO_TOUCH_H);
+    for (int y = 0; y < INTRO_TOUCH_H; ++y)
+        for (int x = 0; x < INTRO_TOUCH_W; ++x)
+            c.set(x, y, scene.at(INTRO_TOUCH_X + x, INTRO_TOUCH_Y + y));
+    letters(c, "TAP PLAY TO START", 14, 62, 4, 'G', 'k', true);
+    letters(c, "TAP A PLACE TO WORK THERE", 14, 62, 20, 'G', 'k', true);
     return c;
 }
 
@@ -211,6 +231,7 @@ void paintScreens(Pictures& out) {
     out.push_back({"bg/intro.bmp", title});
     out.push_back({"osd/introbutton_play.bmp", menuButton("PLAY", true)});
     out.push_back({"osd/introbutton_quit.bmp", menuButton("QUIT", true)});
+    out.push_back({"osd/intro_touch.bmp", introTouch(out)});
     out.push_back({"bg/credits.bmp", thanks});
     out.push_back({"osd/popup.bmp", popup()});
 }

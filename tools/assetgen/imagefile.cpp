@@ -1,6 +1,9 @@
 #include "imagefile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <png.h>
 #include <vector>
 
@@ -25,37 +28,66 @@ SDL_Surface* canvasSurface(const Canvas& canvas) {
 
 namespace {
 
-// libpng reports errors by longjmp; everything it touches is set up before the jump point.
+// Writes a file through write, which fails on a write it cannot make; a file that the disk did
+// not take whole (a full disk) is named, removed and fails the build.
+bool writeChecked(const std::string& path, const std::function<bool(FILE*)>& write) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        std::fprintf(stderr, "assetgen: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool written = write(file) && std::fflush(file) == 0 && !std::ferror(file);
+    int error = errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        std::fprintf(stderr, "assetgen: cannot write %s: %s\n", path.c_str(), std::strerror(error));
+        std::remove(path.c_str());
+    }
+    return written;
+}
+
+// libpng reports errors, a failed write among them, by a jump back to the setjmp; nothing
+// here changes between the two but what libpng owns.
+bool encodePng(png_structp png, png_infop info, FILE* file, int width, int height, png_bytepp rows,
+               bool withAlpha) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
+
 // pixels holds rows of RGB, or of RGBA when withAlpha.
 bool writePng(const std::string& path, int width, int height, const std::vector<Uint8>& pixels,
               bool withAlpha = false) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
     const int channels = withAlpha ? 4 : 3;
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y)
         rows[std::size_t(y)] =
             const_cast<png_bytep>(pixels.data() + std::size_t(y * width * channels));
-    bool ok = png && info && !setjmp(png_jmpbuf(png));
-    if (ok) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
-                     withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        png_write_image(png, rows.data());
-        png_write_end(png, nullptr);
-    } else {
-        std::fprintf(stderr, "assetgen: libpng failed on %s\n", path.c_str());
-    }
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return ok;
+    return writeChecked(path, [&](FILE* file) {
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        bool encoded =
+            png && info && encodePng(png, info, file, width, height, rows.data(), withAlpha);
+        png_destroy_write_struct(&png, &info);
+        return encoded;
+    });
+}
+
+bool writeBmp(SDL_Surface* surface, const std::string& path) {
+    return writeChecked(path, [&](FILE* file) {
+        SDL_RWops* out = SDL_RWFromFP(file, 0);
+        return out && SDL_SaveBMP_RW(surface, out, 1) == 0;
+    });
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
@@ -88,10 +120,7 @@ bool saveCanvas(const Canvas& canvas, const std::string& path) {
         std::fprintf(stderr, "assetgen: no surface for %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
-    bool ok = endsWith(path, ".png") ? saveSurfacePng(surface, path)
-                                     : SDL_SaveBMP(surface, path.c_str()) == 0;
-    if (!ok)
-        std::fprintf(stderr, "assetgen: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    bool ok = endsWith(path, ".png") ? saveSurfacePng(surface, path) : writeBmp(surface, path);
     SDL_FreeSurface(surface);
     return ok;
 }

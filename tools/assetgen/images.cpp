@@ -15,6 +15,7 @@ Pictures allPictures() {
     paintMachines(pictures);
     paintWidgets(pictures);
     paintIngredients(pictures);
+    paintHints(pictures);
     paintScreens(pictures);
     return pictures;
 }

@@ -50,6 +50,8 @@ std::vector<Record> readRecordFile(const std::string& path) {
             line.words.push_back(word);
         records.back().lines.push_back(line);
     }
+    if (in.bad())
+        throw SourceError(path + ": cannot be read to its end");
     return records;
 }
 

@@ -8,8 +8,10 @@
 #include "wavwriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -23,12 +25,17 @@ const std::filesystem::path DATA_DIR = ASSETGEN_DATA_DIR;
 const char* const SONGS[] = {"music_world0", "music_world1", "music_world2",
                              "music_world3", "music_title",  "music_failed"};
 
+// The file is closed here, where a full disk shows: what it did not take whole is removed.
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error(path.string() + ": cannot be written");
+    out.close();
+    if (!out) {
+        std::string reason = std::strerror(errno);
+        std::filesystem::remove(path);
+        throw std::runtime_error(path.string() + ": cannot be written: " + reason);
+    }
 }
 
 std::filesystem::path sfxDir(const std::string& assetsDir) {

@@ -4,12 +4,13 @@
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
+import { keyActions, pressActions, until as untilIn } from './remote.mjs';
+
+// The keys' codes, for the tests that drive WebKit alone.
+export { KEYS } from './remote.mjs';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
-export const KEYS = {
-  control: '\ue009', enter: '\ue007', escape: '\ue00c', tab: '\ue004', backspace: '\ue003', up: '\ue013',
-};
 
 function freePort() {
   return new Promise((resolve) => {
@@ -20,19 +21,7 @@ function freePort() {
   });
 }
 
-async function until(check, timeout, what) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    try {
-      const value = await check();
-      if (value) return value;
-    } catch {
-      // not there yet
-    }
-    if (Date.now() > deadline) throw new Error(`WebKit: ${what} did not happen`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
+const until = (...args) => untilIn('WebKit', ...args);
 
 function stop(child) {
   if (child.exitCode === null) child.kill();
@@ -70,6 +59,8 @@ export async function startWebKit() {
   return {
     open: (url) => session('POST', '/url', { url }),
     reload: () => session('POST', '/refresh', {}),
+    // The window's outer size, in CSS pixels: a phone turned is a window resized.
+    resize: (width, height) => session('POST', '/window/rect', { width, height }),
     script,
     // Waits until the script returns something true, and returns that.
     waitFor: (source, timeout, what) => until(() => script(source), timeout, what),
@@ -78,22 +69,9 @@ export async function startWebKit() {
       await session('POST', `/element/${element[ELEMENT]}/click`, {});
     },
     // Presses and lets go of each key in turn.
-    keys: (...keys) => session('POST', '/actions', { actions: [{
-      type: 'key', id: 'keyboard',
-      actions: keys.flatMap((value) => [
-        { type: 'keyDown', value }, { type: 'pause', duration: 80 }, { type: 'keyUp', value },
-        { type: 'pause', duration: 160 },
-      ]),
-    }] }),
+    keys: (...keys) => session('POST', '/actions', { actions: keyActions(keys) }),
     // A mouse click at a point of the page, in CSS pixels.
-    clickAt: (x, y) => session('POST', '/actions', { actions: [{
-      type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
-      actions: [
-        { type: 'pointerMove', x: Math.round(x), y: Math.round(y), duration: 0 },
-        { type: 'pause', duration: 80 }, { type: 'pointerDown', button: 0 },
-        { type: 'pause', duration: 80 }, { type: 'pointerUp', button: 0 },
-      ],
-    }] }),
+    clickAt: (x, y) => session('POST', '/actions', { actions: pressActions(x, y) }),
     close: async () => {
       await session('DELETE', '', undefined).catch(() => {});
       stop(driver);
