@@ -244,6 +244,9 @@ ShellChange Shell::runPopup() {
 ShellChange Shell::runCredits() {
     GameKey key = input.mouseClicked ? GAME_KEY_ACTION : input.key;
     popup.Show();
+    // Over the line that names keys, the touch way for a touch player.
+    if (inputKind == INPUT_KIND_TOUCH)
+        drawPicture(imageCacheGet(ASSETS_DIR "osd/credits_touch.bmp"), screen, 0, 210);
     if (popup.Update(key, -1, -1, false, false) != SCREEN_QUIT)
         return SHELL_CHANGE_NONE;
     quitRequested = true;

@@ -154,15 +154,19 @@ Canvas intro(const Pictures& p) {
     return c;
 }
 
-// The same corner of the title telling a touch player the touch way; the game lays it over the
-// lines that name keys, at INTRO_TOUCH_X, INTRO_TOUCH_Y.
-constexpr int INTRO_TOUCH_X = 0, INTRO_TOUCH_Y = 168, INTRO_TOUCH_W = 162, INTRO_TOUCH_H = 40;
+// A strip of a screen as it is, for lines that the game lays over it at the strip's place.
+Canvas cutOut(const Canvas& screen, int left, int top, int w, int h) {
+    Canvas c(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            c.set(x, y, screen.at(left + x, top + y));
+    return c;
+}
+
+// The corner of the title telling a touch player the touch way; the game lays it over the lines
+// that name keys, at (0, 168).
 Canvas introTouch(const Pictures& p) {
-    Canvas scene = introScene(p);
-    Canvas c(INTRO_TOUCH_W, INTRO_TOUCH_H);
-    for (int y = 0; y < INTRO_TOUCH_H; ++y)
-        for (int x = 0; x < INTRO_TOUCH_W; ++x)
-            c.set(x, y, scene.at(INTRO_TOUCH_X + x, INTRO_TOUCH_Y + y));
+    Canvas c = cutOut(introScene(p), 0, 168, 162, 40);
     letters(c, "TAP PLAY TO START", 14, 81, 6, 'G', 'k', true);
     letters(c, "TAP A PLACE TO WORK THERE", 14, 81, 20, 'G', 'k', true);
     return c;
@@ -181,7 +185,7 @@ Canvas splash(const Pictures& p) {
     return c;
 }
 
-Canvas credits(const Pictures& p) {
+Canvas creditsScene(const Pictures& p) {
     Canvas c(320, 240);
     starrySky(c, "nnbvP", 29);
     logo(c, 160, 8, 44);
@@ -198,7 +202,19 @@ Canvas credits(const Pictures& p) {
         c.paste(pictureNamed(p, "osd/customer" + std::to_string(n + 1) + "_happy.bmp"), 22 + n * 58,
                 166);
     c.fill(0, 208, 320, 2, 'E');
+    return c;
+}
+
+Canvas credits(const Pictures& p) {
+    Canvas c = creditsScene(p);
     letters(c, "SPACE, ENTER, B, CTRL OR A CLICK TO QUIT", 18, 160, 216, 'Y', 'k', true);
+    return c;
+}
+
+// The credits' last line the touch way; the game lays it over the keys' line, at (0, 210).
+Canvas creditsTouch(const Pictures& p) {
+    Canvas c = cutOut(creditsScene(p), 0, 210, 320, 30);
+    letters(c, "TAP TO QUIT", 18, 160, 6, 'Y', 'k', true);
     return c;
 }
 
@@ -238,5 +254,6 @@ void paintScreens(Pictures& out) {
     out.push_back({"osd/introbutton_quit.bmp", menuButton("QUIT", true)});
     out.push_back({"osd/intro_touch.bmp", introTouch(out)});
     out.push_back({"bg/credits.bmp", thanks});
+    out.push_back({"osd/credits_touch.bmp", creditsTouch(out)});
     out.push_back({"osd/popup.bmp", popup()});
 }
