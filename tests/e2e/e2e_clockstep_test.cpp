@@ -18,6 +18,20 @@ using Clock = std::chrono::steady_clock;
 
 const char* const LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
+// libfaketime's clock calls into AddressSanitizer's before that has started, and the game then
+// waits for ever: the sanitizers' build leaves the wall clock alone.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UNDER_ADDRESS_SANITIZER = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UNDER_ADDRESS_SANITIZER = true;
+#else
+constexpr bool UNDER_ADDRESS_SANITIZER = false;
+#endif
+#else
+constexpr bool UNDER_ADDRESS_SANITIZER = false;
+#endif
+
 // 25 frames a second: a second's frames take a second, give or take a busy machine.
 constexpr auto SECOND_OF_FRAMES_AT_LEAST = std::chrono::milliseconds(900);
 constexpr auto SECOND_OF_FRAMES_AT_MOST = std::chrono::milliseconds(3000);
@@ -33,6 +47,8 @@ long long millisecondsOf(Clock::duration took) {
 TEST(ClockStep, FramesKeepTheirPaceAndTheShiftItsTrace) {
     if (!std::filesystem::exists(LIBFAKETIME))
         GTEST_SKIP() << "no libfaketime (Debian: faketime)";
+    if (UNDER_ADDRESS_SANITIZER)
+        GTEST_SKIP() << "libfaketime and AddressSanitizer do not start together";
     ASSERT_TRUE(gameAssetsBuilt());
     E2eRun run = E2eRun::withGameAssets("0");
     std::string script = run.writeScript("1 key lctrl\n");
