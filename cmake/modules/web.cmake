@@ -74,7 +74,7 @@ endforeach()
 
 # The page around the game, its manifest and the generated icons it installs with.
 set(WEB_PAGE_FILES page.js loader.js packs.js nights.js sound.js soundbutton.js
-    recording.js kept.js hintskept.js gamekeys.js touch.js pad.js
+    recording.js kept.js hintskept.js gamekeys.js keybindings.js touch.js pad.js
     manifest.webmanifest)
 foreach(page_file ${WEB_PAGE_FILES})
     configure_file(${WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)

@@ -1,10 +1,12 @@
 #include "shell/harness.h"
 
 #include "base/wallclock.h"
+#include "shell/keysfile.h"
 #include "shell/printable.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -176,6 +178,19 @@ void Harness::scriptEnded() {
     reader.reset();
 }
 
+namespace {
+// The player's own keys, when the keys file is there; each bad line costs one line.
+void useKeysFile() {
+    std::string path = keysfilePath(getenv("XDG_CONFIG_HOME"), getenv("HOME"));
+    if (path.empty())
+        return;
+    std::vector<std::string> problems;
+    bindingsUse(keysfileRead(path, problems));
+    for (const std::string& problem : problems)
+        fprintf(stderr, "nightcone: %s\n", problem.c_str());
+}
+} // namespace
+
 std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* argv,
                                                 int& exitStatus) {
     OptionsResult parsed = optionsParse(argc, argv);
@@ -192,7 +207,13 @@ std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* arg
         fprintf(stderr, "nightcone: %s\n%s", parsed.error.c_str(), optionsUsage().c_str());
         exitStatus = 2;
         return nullptr;
+    case OPTIONS_PRINT_KEYS:
+        useKeysFile();
+        fputs(keysfileText(bindingsCurrent()).c_str(), stdout);
+        exitStatus = 0;
+        return nullptr;
     case OPTIONS_RUN:
+        useKeysFile();
         break;
     }
     Options& options = parsed.options;

@@ -2,6 +2,7 @@
 
 #include "base/decimal.h"
 #include "base/wallclock.h"
+#include "platform/bindings.h"
 #include "platform/input.h"
 #include "shell/printable.h"
 
@@ -21,26 +22,6 @@
 namespace {
 using Words = std::vector<std::string>;
 
-struct KeyName {
-    const char* name;
-    SDLKey key;
-};
-
-const KeyName KEY_NAMES[] = {
-    {"up", SDLK_UP},
-    {"down", SDLK_DOWN},
-    {"left", SDLK_LEFT},
-    {"right", SDLK_RIGHT},
-    {"escape", SDLK_ESCAPE},
-    {"lctrl", SDLK_LCTRL},
-    {"backspace", SDLK_BACKSPACE},
-    {"tab", SDLK_TAB},
-    {"enter", SDLK_RETURN},
-    {"space", SDLK_SPACE},
-    {"b", SDLK_b},
-    {"f11", SDLK_F11},
-};
-
 struct HatName {
     const char* name;
     Uint8 value;
@@ -58,9 +39,6 @@ const HatName HAT_NAMES[] = {
     {"down+left", SDL_HAT_LEFTDOWN},
     {"down+right", SDL_HAT_RIGHTDOWN},
 };
-
-// A key is pressed with Alt held when its name starts with this.
-constexpr std::string_view ALT_PREFIX = "alt+";
 
 // What one line says: its frame, and its event or, for a setting, the settings with its own.
 struct LineMeaning {
@@ -106,18 +84,13 @@ bool parseNumber(const std::string& text, long long lowest, long long highest, N
     return true;
 }
 
-bool parseKey(std::string text, SDL_keysym& keysym) {
-    if (text.rfind(ALT_PREFIX, 0) == 0) {
-        keysym.mod = KMOD_LALT;
-        text.erase(0, ALT_PREFIX.size());
-    }
-    for (const KeyName& known : KEY_NAMES) {
-        if (text == known.name) {
-            keysym.sym = known.key;
-            return true;
-        }
-    }
-    return parseNumber(text, 0, SDLK_LAST - 1, keysym.sym);
+bool parseKey(const std::string& text, SDL_keysym& keysym) {
+    BoundKey key;
+    if (!bindingsParseKey(text, key))
+        return false;
+    keysym.sym = static_cast<SDLKey>(key.code);
+    keysym.mod = key.alt ? KMOD_LALT : KMOD_NONE;
+    return true;
 }
 
 bool isDown(Uint32 type) {
@@ -139,11 +112,7 @@ std::string readKey(const LineKind& kind, const Words& arguments, LineMeaning& m
 
 std::optional<std::string> writeKey(const LineKind&, const LineMeaning& meaning) {
     const SDL_keysym& keysym = meaning.event.key.keysym;
-    std::string alt = keysym.mod & KMOD_ALT ? std::string(ALT_PREFIX) : "";
-    for (const KeyName& known : KEY_NAMES)
-        if (known.key == keysym.sym)
-            return alt + known.name;
-    return alt + std::to_string(keysym.sym);
+    return bindingsKeyName({keysym.sym, (keysym.mod & KMOD_ALT) != 0});
 }
 
 std::string readMotion(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
@@ -439,7 +408,7 @@ std::vector<std::string> inputscriptUsage() {
         phrases.push_back(phrase + ",");
     }
     phrases.back().back() = '.';
-    phrases.push_back("NAME: " + namesOf(KEY_NAMES) + ", or a decimal key code;");
+    phrases.push_back("NAME: " + bindingsKeyNames() + ", or a decimal key code;");
     phrases.push_back("alt+NAME holds Alt.");
     phrases.push_back("DIRECTION: " + namesOf(HAT_NAMES) + ".");
     phrases.push_back("A joy line ending in pad N is pad N's, else pad 0's.");
