@@ -51,11 +51,13 @@ class KeysFileEndToEnd : public ::testing::TestWithParam<KeysFileRun> {};
 TEST_P(KeysFileEndToEnd, RebindsActAndBackOrChangesNothing) {
     const KeysFileRun& c = GetParam();
     E2eRun game = withKeysFile(c.file);
+    std::string intro = makeTempDir() + "/intro.bmp";
     std::string shift = makeTempDir() + "/shift.bmp";
     std::string later = makeTempDir() + "/later.bmp";
-    E2eResult result = game.runScript("1 key lctrl\n2 key x\n5 key q\n7 key escape\n",
-                                      {"--frames", "10", "--clock", "1700000000", "--screenshot",
-                                       "6:" + shift, "--screenshot", "8:" + later});
+    E2eResult result =
+        game.runScript("1 key lctrl\n2 key x\n5 key q\n7 key escape\n",
+                       {"--frames", "10", "--clock", "1700000000", "--screenshot", "2:" + intro,
+                        "--screenshot", "6:" + shift, "--screenshot", "8:" + later});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     std::string error = c.error;
     size_t folder = error.find("CONFIG");
@@ -65,6 +67,8 @@ TEST_P(KeysFileEndToEnd, RebindsActAndBackOrChangesNothing) {
     EXPECT_EQ(gameMessages(result.err), error);
     EXPECT_EQ(countOf(result.out, CREATE_LEVEL), 1) << result.out;
     Rgb popup = inScreenshot(testcolour::POPUP);
+    EXPECT_EQ(bmpPixel(intro, 5, 5) == inScreenshot(testcolour::INTRO), c.rebound)
+        << "Left Ctrl starts the game only as an action key";
     Rgb world = inScreenshot(testcolour::WORLD);
     EXPECT_EQ(bmpPixel(shift, 5, 5), c.rebound ? popup : world) << "q pauses only when bound";
     // Bound, q paused and Escape, no back key now, leaves the pause menu open; else Escape
