@@ -103,8 +103,8 @@ TEST(Bindings, ThePageShowsEveryKeyBinding) {
     }
 }
 
-// The browser's names (KeyboardEvent.code) of the keys the page knows, and the game's keys
-// they are.
+// The browser's names (KeyboardEvent.code) of the keys the page knows but the letters ("KeyB"),
+// and the game's keys they are.
 const std::map<std::string, int> BROWSER_KEYS = {
     {"ArrowUp", SDLK_UP},        {"ArrowDown", SDLK_DOWN},
     {"ArrowLeft", SDLK_LEFT},    {"ArrowRight", SDLK_RIGHT},
@@ -115,6 +115,8 @@ const std::map<std::string, int> BROWSER_KEYS = {
 };
 
 int gameKeyOf(const std::string& browserCode) {
+    if (browserCode.size() == 4 && browserCode.rfind("Key", 0) == 0)
+        return SDLK_a + (browserCode[3] - 'A');
     auto known = BROWSER_KEYS.find(browserCode);
     return known == BROWSER_KEYS.end() ? -1 : known->second;
 }
