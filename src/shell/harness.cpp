@@ -68,7 +68,8 @@ bool checkShotFolders(const std::vector<Screenshot>& shots, std::string& error) 
 
 // Reads the script through once, so that a bad line stops the game before it starts, and takes
 // the clock it pins; --clock holds over the script's clock. The game then replays it from its
-// start as its frames come.
+// start as its frames come, with the keys the script gives over those of the keys file: a
+// recording made with keys of the player's own replays with them.
 bool readScript(Options& options, std::unique_ptr<std::istream>& script, std::string& error) {
     if (options.scriptPath.empty())
         return true;
@@ -84,6 +85,8 @@ bool readScript(Options& options, std::unique_ptr<std::istream>& script, std::st
     }
     if (!options.clock)
         options.clock = settings.clock;
+    if (settings.keys)
+        bindingsUse(*settings.keys);
     return true;
 }
 
@@ -94,7 +97,11 @@ bool openRecording(Options& options, std::unique_ptr<InputRecorder>& recorder, s
         return true;
     if (!options.clock)
         options.clock = time(nullptr);
-    recorder = InputRecorder::Open(options.recordPath, ScriptSettings{options.clock}, error);
+    // Keys of the player's own go into the recording, which replays with them.
+    std::optional<BindingKeys> keys;
+    if (bindingsCurrent() != bindingsDefaults())
+        keys = bindingsCurrent();
+    recorder = InputRecorder::Open(options.recordPath, ScriptSettings{options.clock, keys}, error);
     return recorder != nullptr;
 }
 } // namespace
@@ -213,7 +220,6 @@ std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* arg
         exitStatus = 0;
         return nullptr;
     case OPTIONS_RUN:
-        useKeysFile();
         break;
     }
     Options& options = parsed.options;
@@ -222,6 +228,7 @@ std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* arg
     std::unique_ptr<std::istream> script;
     std::unique_ptr<InputRecorder> recorder;
     std::string error;
+    useKeysFile();
     if (!checkShotFolders(options.screenshots, error) ||
         !checkShotFolders(options.windowScreenshots, error) ||
         !readScript(options, script, error) || !openRecording(options, recorder, error)) {

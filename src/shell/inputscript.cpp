@@ -4,6 +4,7 @@
 #include "base/wallclock.h"
 #include "platform/bindings.h"
 #include "platform/input.h"
+#include "shell/keysfile.h"
 #include "shell/printable.h"
 
 #include <algorithm>
@@ -242,6 +243,36 @@ std::optional<std::string> writeClock(const LineKind&, const LineMeaning& meanin
     return std::to_string(*meaning.settings.clock);
 }
 
+// The keys in force, each word ACTION=KEY as a line of the keys file says ACTION = KEY.
+std::string readKeys(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    std::string lines;
+    for (const std::string& word : arguments) {
+        size_t equals = word.find('=');
+        BoundKey key;
+        if (equals == std::string::npos || !bindingsActionNamed(word.substr(0, equals)) ||
+            !bindingsParseKey(word.substr(equals + 1), key))
+            return needs(kind, "ACTION=KEY words, not " + printableQuoted(word));
+        lines += word.substr(0, equals) + " = " + word.substr(equals + 1) + "\n";
+    }
+    std::istringstream in(lines);
+    std::vector<std::string> problems;
+    meaning.settings.keys = keysfileParse(in, "", problems);
+    if (!problems.empty())
+        return printableQuoted(kind.name) + ": " +
+               problems.front().substr(problems.front().find(' ') + 1);
+    return "";
+}
+
+std::optional<std::string> writeKeys(const LineKind&, const LineMeaning& meaning) {
+    if (!meaning.settings.keys)
+        return std::nullopt;
+    std::string words;
+    for (const BindingRow& row : bindingsTable())
+        for (const BoundKey& key : (*meaning.settings.keys)[row.action])
+            words += std::string(words.empty() ? "" : " ") + row.name + "=" + bindingsKeyName(key);
+    return words;
+}
+
 // In the order --help shows them.
 const LineKind LINE_KINDS[] = {
     {"key", "NAME", SDL_KEYDOWN, 0, false, false, readKey, writeKey},
@@ -260,6 +291,7 @@ const LineKind LINE_KINDS[] = {
      writeWindowChange},
     {"quit", "", SDL_QUIT, 0, false, false, readNothing, writeNothing},
     {"clock", "SECONDS", SDL_NOEVENT, 0, false, true, readClock, writeClock},
+    {"keys", "ACTION=KEY...", SDL_NOEVENT, 0, false, true, readKeys, writeKeys},
 };
 
 // Words are separated by white space, as a stream reads them; a long script reads many lines.
@@ -413,6 +445,9 @@ std::vector<std::string> inputscriptUsage() {
     phrases.push_back("DIRECTION: " + namesOf(HAT_NAMES) + ".");
     phrases.push_back("A joy line ending in pad N is pad N's, else pad 0's.");
     phrases.push_back("0 clock pins the clock as --clock does.");
+    phrases.push_back("0 keys plays with these keys over those of the keys file, each word");
+    phrases.push_back("ACTION=KEY as the file's ACTION = KEY; --record writes it for keys");
+    phrases.push_back("other than the defaults.");
     return phrases;
 }
 
