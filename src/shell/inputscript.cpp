@@ -290,8 +290,8 @@ const LineKind LINE_KINDS[] = {
     {"window", "minimised|restored", SDL_ACTIVEEVENT, SDL_APPACTIVE, false, false, readWindowChange,
      writeWindowChange},
     {"quit", "", SDL_QUIT, 0, false, false, readNothing, writeNothing},
-    {"clock", "SECONDS", SDL_NOEVENT, 0, false, true, readClock, writeClock},
     {"keys", "ACTION=KEY...", SDL_NOEVENT, 0, false, true, readKeys, writeKeys},
+    {"clock", "SECONDS", SDL_NOEVENT, 0, false, true, readClock, writeClock},
 };
 
 // Words are separated by white space, as a stream reads them; a long script reads many lines.
