@@ -51,7 +51,7 @@ export function nativeScreens() {
       '--screenshot', `6:${folder}/pause.bmp`,
     ], {
       cwd: path.dirname(nativeBinary),
-      // No keys file of the developer's: the trace is the default keys'.
+      // No keys file of the developer's: the default keys play.
       env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy', XDG_CONFIG_HOME: folder },
       stdio: ['ignore', 'ignore', 'inherit'],
     });
@@ -254,7 +254,7 @@ export function desktopTrace(scriptPath, frames, startLevelText = null) {
     const output = execFileSync(nativeBinary, ['--fast', '--frames', String(frames), '--script',
                                                path.resolve(scriptPath)], {
       cwd: folder, encoding: 'utf8', maxBuffer: 64 << 20,
-      // No keys file of the developer's: the trace is the default keys'.
+      // No keys file of the developer's: the default keys play.
       env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy', XDG_CONFIG_HOME: folder },
       stdio: ['ignore', 'pipe', 'pipe'],
     });
