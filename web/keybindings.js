@@ -23,6 +23,8 @@
   var chosen = read();
   var choosing = null;
   var takenKeyUp = null;
+  // The key last pressed while choosing was the only one left to another action.
+  var refused = false;
 
   function read() {
     try {
@@ -46,7 +48,7 @@
   function show() {
     Object.keys(terms).forEach(function(action) {
       var term = terms[action];
-      term.firstChild.textContent = choosing === action ? 'Press a key…'
+      term.firstChild.textContent = choosing === action ? (refused ? 'Taken: another key…' : 'Press a key…')
         : chosen[action] ? chosen[action].label : shown[action];
       term.querySelector('button').setAttribute('aria-pressed', String(choosing === action));
     });
@@ -68,6 +70,18 @@
     });
   }
 
+  // Whether giving the code to the action would leave another with no key at all: one whose own
+  // key is that code goes back to its defaults, which must not all be taken.
+  function leavesKeyless(action, code) {
+    return Object.keys(DEFAULT_KEYS).some(function(other) {
+      if (other === action || (chosen[other] && chosen[other].code !== code)) return false;
+      return DEFAULT_KEYS[other].every(function(key) {
+        var holder = actionOfChosen(key);
+        return key === code || (holder !== null && holder !== other && holder !== action);
+      });
+    });
+  }
+
   function swallow(event) {
     event.preventDefault();
     event.stopImmediatePropagation();
@@ -77,7 +91,15 @@
   function onKey(event) {
     if (!event.isTrusted) return;
     var down = event.type === 'keydown';
+    if (choosing && down && leavesKeyless(choosing, event.code)) {
+      refused = true;
+      show();
+      swallow(event);
+      takenKeyUp = event.code;
+      return;
+    }
     if (choosing && down) {
+      refused = false;
       chosen[choosing] = {code: event.code, label: labelOf(event)};
       Object.keys(chosen).forEach(function(action) {
         if (action !== choosing && chosen[action].code === event.code) delete chosen[action];
@@ -117,6 +139,7 @@
     change.setAttribute('aria-label', 'Change the key: ' + term.nextElementSibling.textContent);
     change.addEventListener('click', function() {
       choosing = choosing === action ? null : action;
+      refused = false;
       show();
     });
     term.appendChild(document.createTextNode(' '));

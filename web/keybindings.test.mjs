@@ -65,6 +65,23 @@ test('a key chosen for volume up turns it up, Backspace no more, and is kept', a
   await page.context().close();
 });
 
+test("a key that is another action's only key is refused", async () => {
+  const { page, errors } = await openGame();
+  await page.evaluate(OPEN_KEYS);
+  const act = `document.querySelector('dt[data-action="act"] span').textContent`;
+  await page.click('dt[data-action="act"] button');
+  await press(page, 'Escape');
+  assert.equal(await page.evaluate(act), 'Taken: another key…', 'Escape is the only back key');
+  await press(page, 'x');
+  assert.equal(await page.evaluate(act), 'X');
+  await page.click(CHANGE_VOLUME_UP);
+  await press(page, 'x');
+  assert.equal(await page.evaluate(LABEL), 'X', 'x moves to volume up, and act has its own again');
+  assert.equal(await page.evaluate(act), 'Left Ctrl, Space, Enter or B');
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
 test('with storage refused a chosen key works and is only forgotten', async () => {
   const refuse = `Object.defineProperty(window, 'localStorage', {
     get() { throw new DOMException('refused', 'SecurityError'); } });`;
