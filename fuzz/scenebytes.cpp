@@ -1,15 +1,26 @@
 #include "scenebytes.h"
 
+#include "platform/bindings.h"
 #include "rules/leveldata.h"
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
-// The keys a player of the stand reaches for: the four directions, action, back and volume.
-const SDLKey keys[] = {SDLK_UP,    SDLK_DOWN,   SDLK_LEFT,      SDLK_RIGHT,
-                       SDLK_LCTRL, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_TAB};
+// The keys a player of the stand reaches for: the handheld's key of each binding but the switch
+// to fullscreen, in the binding table's order, as scene.dict names them.
+const std::vector<SDLKey>& keys() {
+    static const std::vector<SDLKey> all = [] {
+        std::vector<SDLKey> first;
+        for (const BindingRow& row : bindingsTable())
+            if (row.action != BINDING_ACTION_FULLSCREEN)
+                first.push_back(static_cast<SDLKey>(row.keys.front().code));
+        return first;
+    }();
+    return all;
+}
 constexpr int SCREEN_MARGIN_WIDTH = 340;  // the screen and 20 pixels beside it
 constexpr int SCREEN_MARGIN_HEIGHT = 260; // and below it
 constexpr uint16_t FAR_OFF = 0x8000;
@@ -77,7 +88,7 @@ SDL_Event readMove(Reader& in) {
 
 void readEvent(Reader& in, std::vector<SDL_Event>& events) {
     uint8_t code = in.byte();
-    SDLKey key = keys[(code >> 3) % std::size(keys)];
+    SDLKey key = keys()[(code >> 3) % keys().size()];
     switch (code & 7) {
     case 0:
     case 1:
@@ -112,8 +123,8 @@ void putWord(std::string& bytes, uint16_t value) {
 // The event's byte and arguments; events of other kinds are left out.
 void encodeEvent(const SDL_Event& event, std::string& bytes) {
     auto keyIndex = [](SDLKey key) {
-        for (size_t i = 0; i < std::size(keys); i++)
-            if (keys[i] == key)
+        for (size_t i = 0; i < keys().size(); i++)
+            if (keys()[i] == key)
                 return static_cast<int>(i);
         return -1;
     };

@@ -1,5 +1,6 @@
 // The game's keys as the page presses them for the Back button and the gamepad: the same
-// keyboard events a player's keys send, so the game cannot tell them apart.
+// keyboard events a player's keys send, so the game cannot tell them apart. Named as the game's
+// bindings name their actions (`nightcone --print-keys`), each sends the handheld's key of it.
 var gameKeys = (function() {
   'use strict';
 
@@ -8,10 +9,10 @@ var gameKeys = (function() {
     down: {key: 'ArrowDown', code: 'ArrowDown', keyCode: 40},
     left: {key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37},
     right: {key: 'ArrowRight', code: 'ArrowRight', keyCode: 39},
-    action: {key: 'Control', code: 'ControlLeft', keyCode: 17, location: 1},
+    act: {key: 'Control', code: 'ControlLeft', keyCode: 17, location: 1},
     back: {key: 'Escape', code: 'Escape', keyCode: 27},
-    volumeUp: {key: 'Backspace', code: 'Backspace', keyCode: 8},
-    volumeDown: {key: 'Tab', code: 'Tab', keyCode: 9},
+    'volume-up': {key: 'Backspace', code: 'Backspace', keyCode: 8},
+    'volume-down': {key: 'Tab', code: 'Tab', keyCode: 9},
   };
 
   var INPUT_KINDS = {pad: 1};

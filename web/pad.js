@@ -14,11 +14,11 @@
     {button: 13, key: 'down'},
     {button: 14, key: 'left'},
     {button: 15, key: 'right'},
-    {button: 0, key: 'action'},
+    {button: 0, key: 'act'},
     {button: 1, key: 'back'},
     {button: 9, key: 'back'},
-    {button: 4, key: 'volumeDown'},
-    {button: 5, key: 'volumeUp'},
+    {button: 4, key: 'volume-down'},
+    {button: 5, key: 'volume-up'},
   ];
   var STICK_X_AXIS = 0;
   var STICK_Y_AXIS = 1;

@@ -1,37 +1,20 @@
 #include "platform/gamepad.h"
 
+#include "platform/bindings.h"
+
 #include <cstdio>
 
 namespace {
-struct ButtonKey {
-    int button;
-    SDLKey key;
-};
-
-// South acts, east and start go back (start pauses during a shift), the shoulders set the volume.
-const ButtonKey BUTTON_KEYS[] = {
-    {0, SDLK_LCTRL}, {1, SDLK_ESCAPE}, {7, SDLK_ESCAPE}, {4, SDLK_TAB}, {5, SDLK_BACKSPACE},
-};
-
-struct HatKey {
-    Uint8 direction;
-    SDLKey key;
-};
-
-const HatKey HAT_KEYS[] = {
-    {SDL_HAT_UP, SDLK_UP},
-    {SDL_HAT_DOWN, SDLK_DOWN},
-    {SDL_HAT_LEFT, SDLK_LEFT},
-    {SDL_HAT_RIGHT, SDLK_RIGHT},
-};
-
-// By axis (0 is x, 1 is y): the keys of the negative and the positive direction.
-const SDLKey STICK_KEYS[2][2] = {{SDLK_LEFT, SDLK_RIGHT}, {SDLK_UP, SDLK_DOWN}};
+// The key the handheld sent for an action: the first of its row's keys.
+SDLKey handheldKey(const BindingRow& row) {
+    return static_cast<SDLKey>(row.keys.front().code);
+}
 
 SDLKey buttonKey(int button) {
-    for (const ButtonKey& mapping : BUTTON_KEYS)
-        if (mapping.button == button)
-            return mapping.key;
+    for (const BindingRow& row : bindingsTable())
+        for (const PadButton& pad : row.padButtons)
+            if (pad.sdl == button)
+                return handheldKey(row);
     return SDLK_UNKNOWN;
 }
 
@@ -40,17 +23,24 @@ SDLKey hatKey(Uint8& held, Uint8 value) {
     Uint8 pressed = value & ~held;
     held = value;
     SDLKey key = SDLK_UNKNOWN;
-    for (const HatKey& mapping : HAT_KEYS)
-        if (pressed & mapping.direction)
-            key = mapping.key;
+    for (const BindingRow& row : bindingsTable())
+        if (pressed & row.hat)
+            key = handheldKey(row);
     return key;
+}
+
+SDLKey stickRowKey(int axis, int sign) {
+    for (const BindingRow& row : bindingsTable())
+        if (row.stickAxis == axis && row.stickSign == sign)
+            return handheldKey(row);
+    return SDLK_UNKNOWN;
 }
 
 SDLKey stickKey(int& direction, int axis, int value) {
     int now = value > GAMEPAD_STICK_DEAD_ZONE ? 1 : value < -GAMEPAD_STICK_DEAD_ZONE ? -1 : 0;
     bool pushed = now != 0 && now != direction;
     direction = now;
-    return pushed ? STICK_KEYS[axis][now > 0 ? 1 : 0] : SDLK_UNKNOWN;
+    return pushed ? stickRowKey(axis, now) : SDLK_UNKNOWN;
 }
 } // namespace
 

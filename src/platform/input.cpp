@@ -1,42 +1,29 @@
 #include "platform/input.h"
 #include "base/gameframe.h"
+#include "platform/bindings.h"
 
 namespace {
-// The handheld's direction codes have no SDL key name; they count beside the arrows. Space,
-// Enter and B act too: Left Ctrl is awkward on laptops, and the popups say "B", the handheld's
-// name for its action button.
-struct KeyMapping {
-    int code;
-    GameKey key;
-};
-
-const KeyMapping KEY_MAPPINGS[] = {
-    {SDLK_UP, GAME_KEY_UP},        {0, GAME_KEY_UP},
-    {SDLK_DOWN, GAME_KEY_DOWN},    {4, GAME_KEY_DOWN},
-    {SDLK_LEFT, GAME_KEY_LEFT},    {2, GAME_KEY_LEFT},
-    {SDLK_RIGHT, GAME_KEY_RIGHT},  {6, GAME_KEY_RIGHT},
-    {SDLK_ESCAPE, GAME_KEY_BACK},  {SDLK_LCTRL, GAME_KEY_ACTION},
-    {SDLK_SPACE, GAME_KEY_ACTION}, {SDLK_RETURN, GAME_KEY_ACTION},
-    {SDLK_b, GAME_KEY_ACTION},
-};
-
-// F11 and Alt+Enter switch between window and fullscreen, as on most desktop games.
-bool isFullscreenToggle(const SDL_keysym& keysym) {
-    return keysym.sym == SDLK_F11 || (keysym.sym == SDLK_RETURN && (keysym.mod & KMOD_ALT));
+InputRequest requestOf(BindingAction action) {
+    switch (action) {
+    case BINDING_ACTION_VOLUME_UP:
+        return INPUT_REQUEST_VOLUME_UP;
+    case BINDING_ACTION_VOLUME_DOWN:
+        return INPUT_REQUEST_VOLUME_DOWN;
+    case BINDING_ACTION_FULLSCREEN:
+        return INPUT_REQUEST_TOGGLE_FULLSCREEN;
+    default:
+        return INPUT_REQUEST_NONE;
+    }
 }
 
-InputRequest handleKeyDown(FrameInput& input, const SDL_keysym& keysym) {
-    if (isFullscreenToggle(keysym))
-        return INPUT_REQUEST_TOGGLE_FULLSCREEN;
-    int code = keysym.sym;
-    if (code == SDLK_BACKSPACE)
-        return INPUT_REQUEST_VOLUME_UP;
-    if (code == SDLK_TAB)
-        return INPUT_REQUEST_VOLUME_DOWN;
-    for (const KeyMapping& mapping : KEY_MAPPINGS)
-        if (mapping.code == code)
-            input.key = mapping.key;
-    return INPUT_REQUEST_NONE;
+InputRequest handleKeyDown(FrameInput& input, const SDL_keysym& keysym, const BindingKeys& keys) {
+    std::optional<BindingAction> action = bindingsActionOf(keys, keysym);
+    if (!action)
+        return INPUT_REQUEST_NONE;
+    GameKey key = bindingsRow(*action).key;
+    if (key != GAME_KEY_NONE)
+        input.key = key;
+    return requestOf(*action);
 }
 
 // The game pixel under a window pixel along one axis, or -1 beyond the picture.
@@ -65,7 +52,7 @@ void inputStartFrame(FrameInput& input) {
 InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event, const Viewport& viewport) {
     switch (event.type) {
     case SDL_KEYDOWN:
-        return handleKeyDown(input, event.key.keysym);
+        return handleKeyDown(input, event.key.keysym, bindingsCurrent());
     case SDL_MOUSEMOTION:
         setPointer(input, event.motion.x, event.motion.y, viewport);
         return INPUT_REQUEST_NONE;
@@ -83,9 +70,12 @@ InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event, const V
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYHATMOTION:
     case SDL_JOYAXISMOTION: {
+        static const BindingKeys defaults = bindingsDefaults();
         SDL_keysym keysym = {};
         keysym.sym = gamepadKeyOf(input.pads, event);
-        return keysym.sym == SDLK_UNKNOWN ? INPUT_REQUEST_NONE : handleKeyDown(input, keysym);
+        // A pad keeps the handheld's buttons whatever keys the player has chosen.
+        return keysym.sym == SDLK_UNKNOWN ? INPUT_REQUEST_NONE
+                                          : handleKeyDown(input, keysym, defaults);
     }
     case SDL_QUIT:
         return INPUT_REQUEST_CLOSE;

@@ -37,8 +37,9 @@ enum InputRequest {
 // The key and the click belong to one frame; the pointer position and button carry over.
 void inputStartFrame(FrameInput& input);
 
-// Folds one SDL event into the frame's input. The last mapped key of a frame wins; a pad's
-// press counts as the key it stands for. Pointer
+// Folds one SDL event into the frame's input. The last mapped key of a frame wins; keys go by
+// the player's bindings (bindingsCurrent), a pad's press counts as the handheld's key it stands
+// for. Pointer
 // positions arrive in window pixels and reach the game in its own pixels, through the viewport
 // of the game's picture; outside the picture the pointer is nowhere (-1, -1).
 InputRequest inputHandleEvent(FrameInput& input, const SDL_Event& event,

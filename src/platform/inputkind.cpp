@@ -1,5 +1,6 @@
 #include "platform/inputkind.h"
 
+#include "platform/bindings.h"
 #include "platform/input.h"
 
 namespace {
@@ -29,7 +30,8 @@ InputKind inputkindAfter(InputKind kind, const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN: {
         InputKind pressed = pressFrom(INPUT_KIND_KEYS);
-        return event.key.keysym.sym == SDLK_ESCAPE ? kind : pressed;
+        bool back = bindingsActionOf(bindingsCurrent(), event.key.keysym) == BINDING_ACTION_BACK;
+        return back ? kind : pressed;
     }
     case SDL_MOUSEBUTTONDOWN:
         return event.button.button == FINGER_BUTTON ? INPUT_KIND_TOUCH : INPUT_KIND_POINTER;

@@ -1,10 +1,12 @@
 #include "shell/harness.h"
 
 #include "base/wallclock.h"
+#include "shell/keysfile.h"
 #include "shell/printable.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -66,7 +68,8 @@ bool checkShotFolders(const std::vector<Screenshot>& shots, std::string& error) 
 
 // Reads the script through once, so that a bad line stops the game before it starts, and takes
 // the clock it pins; --clock holds over the script's clock. The game then replays it from its
-// start as its frames come.
+// start as its frames come, with the keys the script gives over those of the keys file: a
+// recording made with keys of the player's own replays with them.
 bool readScript(Options& options, std::unique_ptr<std::istream>& script, std::string& error) {
     if (options.scriptPath.empty())
         return true;
@@ -82,6 +85,8 @@ bool readScript(Options& options, std::unique_ptr<std::istream>& script, std::st
     }
     if (!options.clock)
         options.clock = settings.clock;
+    if (settings.keys)
+        bindingsUse(*settings.keys);
     return true;
 }
 
@@ -92,7 +97,11 @@ bool openRecording(Options& options, std::unique_ptr<InputRecorder>& recorder, s
         return true;
     if (!options.clock)
         options.clock = time(nullptr);
-    recorder = InputRecorder::Open(options.recordPath, ScriptSettings{options.clock}, error);
+    // Keys of the player's own go into the recording, which replays with them.
+    std::optional<BindingKeys> keys;
+    if (bindingsCurrent() != bindingsDefaults())
+        keys = bindingsCurrent();
+    recorder = InputRecorder::Open(options.recordPath, ScriptSettings{options.clock, keys}, error);
     return recorder != nullptr;
 }
 } // namespace
@@ -176,6 +185,19 @@ void Harness::scriptEnded() {
     reader.reset();
 }
 
+namespace {
+// The player's own keys, when the keys file is there; each bad line costs one line.
+void useKeysFile() {
+    std::string path = keysfilePath(getenv("XDG_CONFIG_HOME"), getenv("HOME"));
+    if (path.empty())
+        return;
+    std::vector<std::string> problems;
+    bindingsUse(keysfileRead(path, problems));
+    for (const std::string& problem : problems)
+        fprintf(stderr, "nightcone: %s\n", problem.c_str());
+}
+} // namespace
+
 std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* argv,
                                                 int& exitStatus) {
     OptionsResult parsed = optionsParse(argc, argv);
@@ -192,6 +214,11 @@ std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* arg
         fprintf(stderr, "nightcone: %s\n%s", parsed.error.c_str(), optionsUsage().c_str());
         exitStatus = 2;
         return nullptr;
+    case OPTIONS_PRINT_KEYS:
+        useKeysFile();
+        fputs(keysfileText(bindingsCurrent()).c_str(), stdout);
+        exitStatus = 0;
+        return nullptr;
     case OPTIONS_RUN:
         break;
     }
@@ -201,6 +228,7 @@ std::unique_ptr<Harness> harnessFromCommandLine(int argc, const char* const* arg
     std::unique_ptr<std::istream> script;
     std::unique_ptr<InputRecorder> recorder;
     std::string error;
+    useKeysFile();
     if (!checkShotFolders(options.screenshots, error) ||
         !checkShotFolders(options.windowScreenshots, error) ||
         !readScript(options, script, error) || !openRecording(options, recorder, error)) {

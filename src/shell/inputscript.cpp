@@ -2,7 +2,9 @@
 
 #include "base/decimal.h"
 #include "base/wallclock.h"
+#include "platform/bindings.h"
 #include "platform/input.h"
+#include "shell/keysfile.h"
 #include "shell/printable.h"
 
 #include <algorithm>
@@ -21,26 +23,6 @@
 namespace {
 using Words = std::vector<std::string>;
 
-struct KeyName {
-    const char* name;
-    SDLKey key;
-};
-
-const KeyName KEY_NAMES[] = {
-    {"up", SDLK_UP},
-    {"down", SDLK_DOWN},
-    {"left", SDLK_LEFT},
-    {"right", SDLK_RIGHT},
-    {"escape", SDLK_ESCAPE},
-    {"lctrl", SDLK_LCTRL},
-    {"backspace", SDLK_BACKSPACE},
-    {"tab", SDLK_TAB},
-    {"enter", SDLK_RETURN},
-    {"space", SDLK_SPACE},
-    {"b", SDLK_b},
-    {"f11", SDLK_F11},
-};
-
 struct HatName {
     const char* name;
     Uint8 value;
@@ -58,9 +40,6 @@ const HatName HAT_NAMES[] = {
     {"down+left", SDL_HAT_LEFTDOWN},
     {"down+right", SDL_HAT_RIGHTDOWN},
 };
-
-// A key is pressed with Alt held when its name starts with this.
-constexpr std::string_view ALT_PREFIX = "alt+";
 
 // What one line says: its frame, and its event or, for a setting, the settings with its own.
 struct LineMeaning {
@@ -106,18 +85,13 @@ bool parseNumber(const std::string& text, long long lowest, long long highest, N
     return true;
 }
 
-bool parseKey(std::string text, SDL_keysym& keysym) {
-    if (text.rfind(ALT_PREFIX, 0) == 0) {
-        keysym.mod = KMOD_LALT;
-        text.erase(0, ALT_PREFIX.size());
-    }
-    for (const KeyName& known : KEY_NAMES) {
-        if (text == known.name) {
-            keysym.sym = known.key;
-            return true;
-        }
-    }
-    return parseNumber(text, 0, SDLK_LAST - 1, keysym.sym);
+bool parseKey(const std::string& text, SDL_keysym& keysym) {
+    BoundKey key;
+    if (!bindingsParseKey(text, key))
+        return false;
+    keysym.sym = static_cast<SDLKey>(key.code);
+    keysym.mod = key.alt ? KMOD_LALT : KMOD_NONE;
+    return true;
 }
 
 bool isDown(Uint32 type) {
@@ -139,11 +113,7 @@ std::string readKey(const LineKind& kind, const Words& arguments, LineMeaning& m
 
 std::optional<std::string> writeKey(const LineKind&, const LineMeaning& meaning) {
     const SDL_keysym& keysym = meaning.event.key.keysym;
-    std::string alt = keysym.mod & KMOD_ALT ? std::string(ALT_PREFIX) : "";
-    for (const KeyName& known : KEY_NAMES)
-        if (known.key == keysym.sym)
-            return alt + known.name;
-    return alt + std::to_string(keysym.sym);
+    return bindingsKeyName({keysym.sym, (keysym.mod & KMOD_ALT) != 0});
 }
 
 std::string readMotion(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
@@ -273,6 +243,36 @@ std::optional<std::string> writeClock(const LineKind&, const LineMeaning& meanin
     return std::to_string(*meaning.settings.clock);
 }
 
+// The keys in force, each word ACTION=KEY as a line of the keys file says ACTION = KEY.
+std::string readKeys(const LineKind& kind, const Words& arguments, LineMeaning& meaning) {
+    std::string lines;
+    for (const std::string& word : arguments) {
+        size_t equals = word.find('=');
+        BoundKey key;
+        if (equals == std::string::npos || !bindingsActionNamed(word.substr(0, equals)) ||
+            !bindingsParseKey(word.substr(equals + 1), key))
+            return needs(kind, "ACTION=KEY words, not " + printableQuoted(word));
+        lines += word.substr(0, equals) + " = " + word.substr(equals + 1) + "\n";
+    }
+    std::istringstream in(lines);
+    std::vector<std::string> problems;
+    meaning.settings.keys = keysfileParse(in, "", problems);
+    if (!problems.empty())
+        return printableQuoted(kind.name) + ": " +
+               problems.front().substr(problems.front().find(' ') + 1);
+    return "";
+}
+
+std::optional<std::string> writeKeys(const LineKind&, const LineMeaning& meaning) {
+    if (!meaning.settings.keys)
+        return std::nullopt;
+    std::string words;
+    for (const BindingRow& row : bindingsTable())
+        for (const BoundKey& key : (*meaning.settings.keys)[row.action])
+            words += std::string(words.empty() ? "" : " ") + row.name + "=" + bindingsKeyName(key);
+    return words;
+}
+
 // In the order --help shows them.
 const LineKind LINE_KINDS[] = {
     {"key", "NAME", SDL_KEYDOWN, 0, false, false, readKey, writeKey},
@@ -290,6 +290,7 @@ const LineKind LINE_KINDS[] = {
     {"window", "minimised|restored", SDL_ACTIVEEVENT, SDL_APPACTIVE, false, false, readWindowChange,
      writeWindowChange},
     {"quit", "", SDL_QUIT, 0, false, false, readNothing, writeNothing},
+    {"keys", "ACTION=KEY...", SDL_NOEVENT, 0, false, true, readKeys, writeKeys},
     {"clock", "SECONDS", SDL_NOEVENT, 0, false, true, readClock, writeClock},
 };
 
@@ -439,11 +440,14 @@ std::vector<std::string> inputscriptUsage() {
         phrases.push_back(phrase + ",");
     }
     phrases.back().back() = '.';
-    phrases.push_back("NAME: " + namesOf(KEY_NAMES) + ", or a decimal key code;");
+    phrases.push_back("NAME: " + bindingsKeyNames() + ", or a decimal key code;");
     phrases.push_back("alt+NAME holds Alt.");
     phrases.push_back("DIRECTION: " + namesOf(HAT_NAMES) + ".");
     phrases.push_back("A joy line ending in pad N is pad N's, else pad 0's.");
     phrases.push_back("0 clock pins the clock as --clock does.");
+    phrases.push_back("0 keys plays with these keys over those of the keys file, each word");
+    phrases.push_back("ACTION=KEY as the file's ACTION = KEY; --record writes it for keys");
+    phrases.push_back("other than the defaults.");
     return phrases;
 }
 

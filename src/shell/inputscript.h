@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/bindings.h"
+
 #include <SDL/SDL.h>
 #include <istream>
 #include <memory>
@@ -19,6 +21,8 @@ struct ScriptEvent {
 // no event ("0 clock SECONDS").
 struct ScriptSettings {
     std::optional<long long> clock; // the seconds the clock is pinned to, as --clock pins it
+    // The keys the session was played with ("0 keys act=x ..."), when they were not the defaults
+    std::optional<BindingKeys> keys;
 };
 
 // The longest line a script may have; valid lines are a few dozen bytes.

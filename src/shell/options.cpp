@@ -3,6 +3,7 @@
 #include "base/decimal.h"
 #include "base/wallclock.h"
 #include "platform/assetdir.h"
+#include "platform/bindings.h"
 #include "rules/leveldata.h"
 #include "shell/inputscript.h"
 #include "shell/printable.h"
@@ -159,6 +160,30 @@ std::string wrapped(const std::vector<std::string>& phrases) {
     return text;
 }
 
+// Each action with its keys as the keys file names them, what it does and its pad buttons.
+std::string keysUsage() {
+    std::string text;
+    for (const BindingRow& row : bindingsTable()) {
+        std::vector<std::string> keys;
+        for (const BoundKey& key : row.keys)
+            keys.push_back(bindingsKeyName(key));
+        std::string binding = "  " + std::string(row.name) + ": " + bindingsList(keys);
+        std::vector<std::string> phrases = {row.does +
+                                            std::string(row.padButtons.empty() ? "" : ";")};
+        if (row.hat)
+            phrases.push_back("pad: the directional pad or the left stick");
+        else if (!row.padButtons.empty())
+            phrases.push_back("pad: " + bindingsPadLabel(row));
+        std::string description = wrapped(phrases);
+        if (binding.size() < DESCRIPTION_COLUMN)
+            description.replace(0, binding.size(), binding);
+        else
+            description = binding + "\n" + description;
+        text += description;
+    }
+    return text;
+}
+
 OptionsResult failure(const std::string& error) {
     OptionsResult result;
     result.outcome = OPTIONS_ERROR;
@@ -185,6 +210,10 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
         }
         if (name == "--version") {
             result.outcome = OPTIONS_VERSION;
+            return result;
+        }
+        if (name == "--print-keys" && !value) {
+            result.outcome = OPTIONS_PRINT_KEYS;
             return result;
         }
         if (name == "--fast" && !value) {
@@ -263,16 +292,23 @@ std::string optionsUsage() {
            "                           after FRAME is shown (repeatable)\n"
            "  --clock SECONDS          pin the clock that seeds the random numbers to SECONDS\n"
            "                           plus the frames run so far divided by 25\n"
+           "  --print-keys             write the keys in force, in the keys file's form, and\n"
+           "                           exit\n"
            "  --help                   show this help and exit\n"
            "  --version                show the version and exit\n"
            "\n"
-           "Keys: the arrow keys move; Left Ctrl, Space, Enter or B act; Escape goes back and\n"
-           "pauses a shift; Backspace and Tab turn the volume up and down. A shift also pauses\n"
-           "when its window is minimised or another window takes the keyboard. Closing the\n"
-           "window shows the credits; Ctrl+C in the terminal ends the game at once.\n"
-           "Gamepad: the directional pad or the left stick moves; the south button (A) acts;\n"
-           "the east button (B) and Start go back, Start pauses a shift; the left and right\n"
-           "shoulder buttons turn the volume down and up.\n"
+           "Keys:\n" +
+           keysUsage() +
+           "A shift also pauses when its window is minimised or another window takes the\n"
+           "keyboard. Closing the window shows the credits; Ctrl+C in the terminal ends the\n"
+           "game at once.\n"
+           "Your own keys: $XDG_CONFIG_HOME/nightcone/keys (by default\n"
+           "~/.config/nightcone/keys), when there is one, gives each action it names the\n"
+           "keys of its lines, one binding a line: ACTION = KEY (act = space), ACTION one of\n"
+           "the names above, KEY a NAME of --script, a decimal key code, or alt+ either. An\n"
+           "action it does not name keeps its keys but those given to another. A bad line is\n"
+           "named on standard error and its action keeps its keys; so does an action that\n"
+           "would be left without any. --print-keys writes the keys in this form.\n"
            "\n"
            "The installed game reads its pictures, sounds and font, and the start level\n"
            "file, from assets/ in share/nightcone beside the program's bin/ folder, and\n"

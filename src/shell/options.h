@@ -41,6 +41,7 @@ enum OptionsOutcome {
     OPTIONS_RUN,
     OPTIONS_HELP,
     OPTIONS_VERSION,
+    OPTIONS_PRINT_KEYS,
     OPTIONS_ERROR,
 };
 

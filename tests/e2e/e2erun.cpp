@@ -27,11 +27,12 @@ std::string nameOf(const std::string& setting) {
     return setting.substr(0, setting.find('='));
 }
 
-// This process's environment with the dummy drivers and then the test's own settings, each
-// replacing a setting of the same name.
+// This process's environment with the dummy drivers, no keys file of the developer's, and then
+// the test's own settings, each replacing a setting of the same name.
 std::vector<std::string> gameEnvironment(const std::vector<std::string>& overrides) {
     std::map<std::string, std::string> own = {{"SDL_VIDEODRIVER", "SDL_VIDEODRIVER=dummy"},
-                                              {"SDL_AUDIODRIVER", "SDL_AUDIODRIVER=dummy"}};
+                                              {"SDL_AUDIODRIVER", "SDL_AUDIODRIVER=dummy"},
+                                              {"XDG_CONFIG_HOME", "XDG_CONFIG_HOME=/nonexistent"}};
     for (const std::string& setting : overrides)
         own[nameOf(setting)] = setting;
     std::vector<std::string> env;

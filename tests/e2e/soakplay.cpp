@@ -3,6 +3,7 @@
 #include "autoplayer.h"
 #include "base/check.h"
 #include "base/wallclock.h"
+#include "platform/bindings.h"
 #include "rules/leveldata.h"
 #include "scene/actiondispatch.h"
 #include "scene/scene.h"
@@ -39,11 +40,31 @@ int pauseRowY(int row) {
 }
 
 const char* const DIRECTIONS[] = {"up", "down", "left", "right", "0", "2", "4", "6"};
-// Keys the game does not map, the volume keys, and the switch between window and fullscreen.
-// Space, Enter and B act, so none of them is here; the keypad's Enter (271) is not mapped.
-const char* const OTHER_KEYS[] = {"1",         "3",   "33",  "97",        "300", "321",
-                                  "backspace", "tab", "f11", "alt+enter", "271"};
-constexpr int OTHER_KEY_COUNT = sizeof(OTHER_KEYS) / sizeof(OTHER_KEYS[0]);
+// Keys that decide nothing: those of a few codes that no binding holds (the keypad's Enter, 271,
+// is not Enter), the volume keys, and the switch between window and fullscreen.
+const std::vector<std::string>& otherKeys() {
+    static const std::vector<std::string> names = [] {
+        const int CANDIDATES[] = {1, 3, 33, 97, 300, 321, 271};
+        std::vector<std::string> unmapped;
+        for (int code : CANDIDATES) {
+            SDL_keysym keysym = {};
+            keysym.sym = static_cast<SDLKey>(code);
+            if (!bindingsActionOf(bindingsDefaults(), keysym))
+                unmapped.push_back(bindingsKeyName({code}));
+        }
+        for (BindingAction action :
+             {BINDING_ACTION_VOLUME_UP, BINDING_ACTION_VOLUME_DOWN, BINDING_ACTION_FULLSCREEN})
+            for (const BoundKey& key : bindingsRow(action).keys)
+                unmapped.push_back(bindingsKeyName(key));
+        return unmapped;
+    }();
+    return names;
+}
+
+// How many of them there are, for chance().
+int otherKeyCount() {
+    return static_cast<int>(otherKeys().size());
+}
 
 std::string line(long frame, const std::string& event) {
     return std::to_string(frame) + " " + event + "\n";
@@ -155,7 +176,7 @@ std::string Soakplay::gameEvents(long frame, bool ending) {
         return line(frame, "motion " + position(320, 65216, 0, 65536));
     if (roll < 97)
         return line(frame, std::string("keyup ") + DIRECTIONS[chance(8)]);
-    return line(frame, std::string("key ") + OTHER_KEYS[chance(OTHER_KEY_COUNT)]);
+    return line(frame, "key " + otherKeys()[chance(otherKeyCount())]);
 }
 
 std::string Soakplay::autoplayEvents(long frame) {
@@ -232,7 +253,7 @@ std::string Soakplay::noise(long frame) {
     case 0:
         return line(frame, "key " + direction);
     case 1:
-        return line(frame, std::string("key ") + OTHER_KEYS[chance(OTHER_KEY_COUNT)]);
+        return line(frame, "key " + otherKeys()[chance(otherKeyCount())]);
     case 2:
         return line(frame, "motion " + position(0, 320, 0, 240));
     case 3:

@@ -29,7 +29,7 @@ TEST(InputRecorderLines, OneLinePerChangeOfTheWindow) {
 
 TEST(InputRecorderLines, TheClockBelongsToTheStart) {
     ScriptSettings settings;
-    std::string lines = inputscriptSettingLines({1700000000});
+    std::string lines = inputscriptSettingLines({1700000000, std::nullopt});
     EXPECT_EQ(lines, "0 clock 1700000000\n");
     EXPECT_TRUE(parseAll(lines + "0 key up\n", &settings).size() == 1);
     EXPECT_EQ(settings.clock, 1700000000);
@@ -41,6 +41,24 @@ TEST(InputRecorderLines, TheClockBelongsToTheStart) {
     EXPECT_EQ(error, "late:1: 'clock' sets the whole session: its frame is 0");
 }
 
+// A session played with keys of the player's own replays with them, wherever it is replayed.
+TEST(InputRecorderLines, KeysOfThePlayersOwnBelongToTheStart) {
+    BindingKeys keys = bindingsDefaults();
+    BoundKey x;
+    ASSERT_TRUE(bindingsParseKey("x", x));
+    keys[BINDING_ACTION_ACT] = {x};
+    keys[BINDING_ACTION_BACK] = {{SDLK_ESCAPE}, {SDLK_LCTRL, true}};
+    std::string lines = inputscriptSettingLines({std::nullopt, keys});
+    EXPECT_NE(lines.find(" act=x back=escape back=alt+lctrl "), std::string::npos) << lines;
+    ScriptSettings settings;
+    EXPECT_EQ(parseAll(lines + "0 key up\n", &settings).size(), 1u);
+    EXPECT_EQ(settings.keys, keys);
+    EXPECT_EQ(parseAll("0 keys back=q\n", &settings).size(), 0u);
+    ASSERT_TRUE(settings.keys);
+    EXPECT_EQ((*settings.keys)[BINDING_ACTION_ACT], bindingsDefaults()[BINDING_ACTION_ACT])
+        << "an action the line leaves out keeps its keys";
+}
+
 class InputRecorderTest : public ::testing::Test {
   protected:
     std::string path = makeTempDir() + "/session.txt";
@@ -49,7 +67,8 @@ class InputRecorderTest : public ::testing::Test {
 // The pointer is written in the game's own pixels, whatever the window showed it at.
 TEST_F(InputRecorderTest, WritesTheClockAndTheEventsAsTheGameTookThem) {
     std::string error;
-    std::unique_ptr<InputRecorder> recorder = InputRecorder::Open(path, {1700000000}, error);
+    std::unique_ptr<InputRecorder> recorder =
+        InputRecorder::Open(path, {1700000000, std::nullopt}, error);
     ASSERT_TRUE(recorder) << error;
     FrameInput input;
     SDL_Event event = {};
@@ -79,7 +98,7 @@ TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsRefusedNamingIt) {
     std::string dir = makeTempDir();
     for (const std::string& unwritable :
          {dir, dir + "/no/such/folder/session.txt", std::string("/dev/full")}) {
-        EXPECT_FALSE(InputRecorder::Open(unwritable, {0}, error)) << unwritable;
+        EXPECT_FALSE(InputRecorder::Open(unwritable, {0, std::nullopt}, error)) << unwritable;
         EXPECT_EQ(error.rfind(unwritable + ": cannot write the recording: ", 0), 0u) << error;
     }
 }
@@ -88,7 +107,8 @@ TEST_F(InputRecorderTest, AFileThatCannotBeWrittenIsRefusedNamingIt) {
 // stopped; the game plays on.
 TEST_F(InputRecorderTest, AFullDiskCutsTheRecordingBackToItsLastWholeLine) {
     std::string error;
-    std::unique_ptr<InputRecorder> recorder = InputRecorder::Open(path, {1700000000}, error);
+    std::unique_ptr<InputRecorder> recorder =
+        InputRecorder::Open(path, {1700000000, std::nullopt}, error);
     ASSERT_TRUE(recorder) << error;
     SDL_Event key = {};
     key.type = SDL_KEYDOWN;

@@ -56,8 +56,11 @@ const char* const WRITTEN_LINES[] = {
     "4 key alt+enter",
     "4 key f11",
     "4 key 0",
-    "4 key 305",
-    "4 key alt+308",
+    "4 key rctrl",
+    "4 key alt+lalt",
+    "4 key x",
+    "4 key 300",
+    "4 key alt+309",
     "5 motion 60 150",
     "5 motion 65535 65535",
     "5 press",
@@ -101,12 +104,12 @@ bool isOfKind(const std::string& line, const std::string& kind) {
 TEST(InputScript, UsageAndRoundTripNameEveryKind) {
     std::string usage = optionsUsage();
     for (const std::string& kind : inputscriptKindNames()) {
-        std::string phrase = (kind == "clock" ? "0 " : "FRAME ") + kind;
+        std::string phrase = (kind == "clock" || kind == "keys" ? "0 " : "FRAME ") + kind;
         size_t at = usage.find(phrase);
         ASSERT_NE(at, std::string::npos) << kind << " in\n" << usage;
         EXPECT_NE(std::string(" ,").find(usage.at(at + phrase.size())), std::string::npos)
             << kind << " is followed by its arguments or the next kind";
-        if (kind == "clock")
+        if (kind == "clock" || kind == "keys")
             continue;
         bool tried = false;
         for (const char* line : WRITTEN_LINES)
@@ -202,7 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"FocusWithoutChange", "1 focus\n", 1},
         BadLine{"WindowFocusWords", "1 window lost\n", 1},
         BadLine{"ClockAfterTheStart", "0 key up\n3 clock 5\n", 2},
-        BadLine{"ClockWithoutSeconds", "0 clock\n", 1}),
+        BadLine{"ClockWithoutSeconds", "0 clock\n", 1},
+        BadLine{"KeysAfterTheStart", "0 key up\n2 keys act=x\n", 2},
+        BadLine{"KeysWordWithoutKey", "0 keys act\n", 1},
+        BadLine{"KeysUnknownAction", "0 keys jump=x\n", 1},
+        BadLine{"KeysOneKeyTwice", "0 keys act=x back=x\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 bool printableOnly(const std::string& text) {

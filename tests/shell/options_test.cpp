@@ -1,5 +1,7 @@
 #include "shell/options.h"
 
+#include "platform/bindings.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -57,6 +59,8 @@ TEST(Options, ReadsEveryHarnessOption) {
 TEST(Options, HelpAndVersionWinOverTheRest) {
     EXPECT_EQ(parse({"--fast", "--help"}).outcome, OPTIONS_HELP);
     EXPECT_EQ(parse({"--version"}).outcome, OPTIONS_VERSION);
+    EXPECT_EQ(parse({"--fast", "--print-keys"}).outcome, OPTIONS_PRINT_KEYS);
+    EXPECT_EQ(parse({"--print-keys=x"}).outcome, OPTIONS_ERROR);
     EXPECT_NE(optionsVersion().find("nightcone "), std::string::npos);
 }
 
@@ -151,13 +155,27 @@ TEST(Options, UsageListsEveryOption) {
         EXPECT_NE(optionsUsage().find(option), std::string::npos) << option;
 }
 
-// A player reading --help finds every key that acts and the gamepad's layout.
-TEST(Options, UsageNamesTheKeysAndTheGamepad) {
+// A player reading --help finds every binding: the action's name, its keys as the keys file
+// names them, and its pad buttons; and the pad's events a script can give.
+TEST(Options, UsageNamesEveryBinding) {
+    std::string usage = optionsUsage();
+    for (const BindingRow& row : bindingsTable()) {
+        size_t at = usage.find("\n  " + std::string(row.name) + ": ");
+        ASSERT_NE(at, std::string::npos) << row.name;
+        size_t end = at + 1;
+        while ((end = usage.find('\n', end + 1)) != std::string::npos &&
+               usage.compare(end, 4, "\n   ") == 0) {
+        }
+        std::string entry = usage.substr(at, end - at);
+        for (const BoundKey& key : row.keys)
+            EXPECT_NE(entry.find(bindingsKeyName(key)), std::string::npos) << row.name;
+        EXPECT_NE(entry.find(row.hat ? "directional pad" : bindingsPadLabel(row)),
+                  std::string::npos)
+            << row.name;
+    }
     for (const char* words :
-         {"Left Ctrl, Space, Enter or B act", "Escape", "Backspace and Tab", "directional pad",
-          "left stick", "south button (A) acts", "east button (B) and Start go back",
-          "shoulder buttons", "joy hat", "joy button", "joy axis"})
-        EXPECT_NE(optionsUsage().find(words), std::string::npos) << words;
+         {"joy hat", "joy button", "joy axis", "nightcone/keys", "--print-keys"})
+        EXPECT_NE(usage.find(words), std::string::npos) << words;
 }
 
 } // namespace

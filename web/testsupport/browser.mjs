@@ -53,7 +53,8 @@ export function nativeScreens() {
       '--screenshot', `6:${folder}/pause.bmp`, '--screenshot', `99:${folder}/shift.bmp`,
     ], {
       cwd: path.dirname(nativeBinary),
-      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
+      // No keys file of the developer's: the default keys play.
+      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy', XDG_CONFIG_HOME: folder },
       stdio: ['ignore', 'ignore', 'inherit'],
     });
     const screen = (name) => readBmp(fs.readFileSync(path.join(folder, `${name}.bmp`)));
@@ -260,7 +261,8 @@ export function desktopTrace(scriptPath, frames, startLevelText = null) {
     const output = execFileSync(nativeBinary, ['--fast', '--frames', String(frames), '--script',
                                                path.resolve(scriptPath)], {
       cwd: folder, encoding: 'utf8', maxBuffer: 64 << 20,
-      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
+      // No keys file of the developer's: the default keys play.
+      env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy', XDG_CONFIG_HOME: folder },
       stdio: ['ignore', 'pipe', 'pipe'],
     });
     return output.split('\n');
