@@ -24,3 +24,11 @@ cross_build_in_system() {
         apt-get build-dep -y -qq --no-install-recommends -a $arch -P $CROSS_PROFILES ./ &&
         DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -a $arch -P$CROSS_PROFILES -j$(nproc)"
 }
+
+# cross_emulator ARCH: the qemu-user that runs ARCH's programs here.
+cross_emulator() {
+    case "$1" in
+    arm64) echo qemu-aarch64 ;;
+    armhf) echo qemu-arm ;;
+    esac
+}
