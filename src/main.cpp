@@ -17,6 +17,7 @@
 #include "platform/windowicon.h"
 #include "scene/gamescene.h"
 #include "scene/hints.h"
+#include "shell/bestpalms.h"
 #include "shell/harness.h"
 #include "shell/hintmemory.h"
 #include "shell/nightstate.h"
@@ -66,6 +67,15 @@ std::unique_ptr<Hints> hints;
 std::string hintFile;
 HintProgress keptHints;
 bool hintsUnkeptTold = false;
+// Where the player's best palms are kept: beside the night with --continue, in the page's own
+// folder in the browser; empty where they are not kept.
+std::string bestPalmsFile;
+#ifdef __EMSCRIPTEN__
+// The page fills it from its storage before the game starts (web/page.js).
+constexpr const char* PAGE_BEST_PALMS_FILE = "/kept/bestpalms";
+// From web/sdl_web.js: the page keeps the bests in its storage for the next visit.
+extern "C" void nightcone_keep_best_palms(const char* text);
+#endif
 
 // A step of the start-up that ends in main's result, 0 when the game ran to its end.
 using StartStep = int (*)();
@@ -186,6 +196,9 @@ void continueFromKeptNight() {
                         "XDG_STATE_HOME nor HOME names one\n");
         return;
     }
+    shell->NameNightOnTitle();
+    bestPalmsFile = bestpalmsPath(nightFile);
+    shell->KeepBestPalms(bestpalmsRead(bestPalmsFile));
     if (options.level)
         return;
     std::string problem;
@@ -246,12 +259,30 @@ void keepHints() {
     fprintf(stderr, "nightcone: %s\n", problem.c_str());
 }
 
+// Each result counts towards the best palms; a file that cannot be written costs a line. The
+// page keeps them in its own storage: its file only brings them in.
+void keepBestPalms(ShellChange change) {
+    if (bestPalmsFile.empty() ||
+        (change != SHELL_CHANGE_LEVEL_FAILED && change != SHELL_CHANGE_LEVEL_COMPLETE &&
+         change != SHELL_CHANGE_GAME_COMPLETE))
+        return;
+#ifdef __EMSCRIPTEN__
+    nightcone_keep_best_palms(bestpalmsText(shell->GetBestPalms()).c_str());
+#else
+    std::string problem;
+    if (!bestpalmsWrite(bestPalmsFile, shell->GetBestPalms(), problem))
+        fprintf(stderr, "nightcone: %s\n", problem.c_str());
+#endif
+}
+
 // One frame, the same on the desktop and in the browser, and the time the next one is due.
 void runFrame() {
     harness->beginFrame(frame);
     pollEvents(*shell);
-    keepNight(shell->RunFrame());
+    ShellChange change = shell->RunFrame();
+    keepNight(change);
     keepHints();
+    keepBestPalms(change);
     harness->frameDrawn(frame, screen);
     displayPresent();
     harness->framePresented(frame, displayWindow());
@@ -357,6 +388,8 @@ int startLoop() {
 #ifdef __EMSCRIPTEN__
     if (hintsBeforeStart && hints)
         hints->SetProgress(*hintsBeforeStart);
+    bestPalmsFile = PAGE_BEST_PALMS_FILE;
+    shell->KeepBestPalms(bestpalmsRead(bestPalmsFile));
 #endif
     frameDeadline = steadyclockMilliseconds();
     SDL_Event stale;

@@ -20,9 +20,9 @@ import { startFirefox } from './testsupport/firefox.mjs';
 import { SCREEN_HEIGHT, SCREEN_WIDTH, countDifferences } from './testsupport/pictures.mjs';
 import {
   DESKTOP, MOSTLY, READ_SCREEN, RECORD_CONSOLE, assertNoMagenta, browser, levelTrace, nativeIntro,
-  nativeIntroTouch,
-  nativeLevel0, nativeLevelTrace, nativePause, openGame, openPage, outputDir, pressKeys,
-  readScreen, root, screenFrom, server, servePageCopy, visitUntilStart, waitForLine, waitForScreen,
+  nativeIntroTouch, nativeLevel0, nativeLevelTrace, nativePause, nativeShift, openGame, openPage,
+  outputDir, pressKeys, readScreen, root, screenFrom, server, servePageCopy, visitUntilStart,
+  waitForLine, waitForScreen,
   waitForStart, waitFrames, webDir,
 } from './testsupport/browser.mjs';
 
@@ -46,8 +46,10 @@ test('the page shows the game crisp, whole-number scaled and fullscreen, with it
   assert.equal(layout.scrollable, false);
   assert.match(layout.controls, /Left Ctrl/);
   assert.match(layout.start, /click to play/i);
-  // The browser's SDL_ttf draws with the CSS font named by the path the game opens.
-  assert.ok(await page.evaluate(() => document.fonts.check('20px "assets/font/shlop.ttf"')));
+  // The browser's SDL_ttf draws with the CSS font named by the path the game opens, which comes
+  // with the rest once the start is offered.
+  await page.waitForFunction(() => [...document.fonts].some(
+    (face) => face.family.replace(/"/g, '') === 'assets/font/shlop.ttf' && face.status === 'loaded'));
 
   await page.click('#fullscreen');
   await page.waitForFunction(() => document.fullscreenElement?.id === 'stage');
@@ -504,7 +506,8 @@ test('a level costs at most three times the floor page, at 25 frames a second; p
   await page.waitForTimeout(1000);
   await waitForScreen(page, nativePause, MOSTLY, 1000, 'still-paused-after-hidden');
   await pressKeys(page, 'Escape');
-  await waitForScreen(page, nativeLevel0, MOSTLY, 5000, 'resumed-after-hidden');
+  // Seconds into the shift, the night's banner is gone.
+  await waitForScreen(page, nativeShift, MOSTLY, 5000, 'resumed-after-hidden');
 
   assert.deepEqual(errors, []);
   await page.context().close();

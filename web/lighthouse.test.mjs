@@ -3,8 +3,9 @@
 // accessibility, best practices and SEO, nothing on the page may move as it loads, and the
 // performance score must reach 95, on a machine that runs nothing else meanwhile (its timings
 // follow the load). Then the first visit under the same whole profile (a weak cell
-// and a processor four times slower), timed rather than held to a limit: the time until the start
-// is offered, and the bytes before it.
+// and a processor four times slower), from a plain server and from one that compresses text,
+// timed rather than held to a limit: the time until the start is offered, the bytes before it,
+// and the soonest those bytes can come over that link.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -14,8 +15,9 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { computeMedianRun } from 'lighthouse/core/lib/median-run.js';
 import {
-  DESKTOP, browser, outputDir, root, server, visitUntilStart,
+  DESKTOP, browser, outputDir, root, server, visitUntilStart, webDir, weakCellLimitMilliseconds,
 } from './testsupport/browser.mjs';
+import { serveFolder } from './testsupport/server.mjs';
 
 const LIGHTHOUSE = path.join(root, 'web', 'node_modules', '.bin', 'lighthouse');
 const FULL_MARKS = ['accessibility', 'best-practices', 'seo'];
@@ -83,13 +85,42 @@ test('Lighthouse, mobile: accessibility, best practices and SEO at 100, nothing 
             shortfalls(median, 'performance').join('; '));
 });
 
-test('the first visit under the whole mobile profile, timed', async (t) => {
-  const context = await browser.newContext(DESKTOP);
-  const page = await context.newPage();
-  const offered = await visitUntilStart(page, server.url, CPU_SLOWDOWN);
-  const figures = { startOfferedMilliseconds: offered.milliseconds, bytesBeforeStart: offered.bytes };
+// Each first visit in a fresh profile of its own.
+const VISITS = 5;
+
+function middle(values) {
+  return [...values].sort((a, b) => a - b)[values.length >> 1];
+}
+
+async function firstVisits(url) {
+  const visits = [];
+  for (let visit = 0; visit < VISITS; visit++) {
+    const context = await browser.newContext(DESKTOP);
+    visits.push(await visitUntilStart(await context.newPage(), url, CPU_SLOWDOWN));
+    await context.close();
+  }
+  const times = visits.map((visit) => visit.milliseconds);
+  const bytes = middle(visits.map((visit) => visit.bytes));
+  return {
+    startOfferedMilliseconds: { min: Math.min(...times), median: middle(times), max: Math.max(...times) },
+    eachVisitMilliseconds: times, lastByteMilliseconds: middle(visits.map((visit) => visit.lastByteMilliseconds)),
+    bytesBeforeStart: bytes, linkLimitMilliseconds: weakCellLimitMilliseconds(bytes),
+  };
+}
+
+function describe(figures) {
+  const { min, median, max } = figures.startOfferedMilliseconds;
+  return `the start offered after ${median} ms (median of ${VISITS}; ${min} to ${max}), ` +
+         `${(figures.bytesBeforeStart / 1000).toFixed(1)} KB before it, which the link brings in ` +
+         `${figures.linkLimitMilliseconds} ms at the soonest (one round trip, then 1.6 Mbit/s); ` +
+         `their last byte came after ${figures.lastByteMilliseconds} ms`;
+}
+
+test('the first visit under the whole mobile profile, timed', { timeout: 4 * VISITS * 60000 }, async (t) => {
+  const compressing = await serveFolder(webDir, 0, { gzip: true });
+  t.after(() => compressing.close());
+  const figures = { plain: await firstVisits(server.url), gzip: await firstVisits(compressing.url) };
   fs.writeFileSync(path.join(outputDir, 'first-visit.json'), `${JSON.stringify(figures)}\n`);
-  t.diagnostic(`First visit, 1.6 Mbit/s, 150 ms, processor 4 times slower: the start offered after ` +
-               `${figures.startOfferedMilliseconds} ms, ${Math.round(figures.bytesBeforeStart / 1024)} KB before it`);
-  await context.close();
+  t.diagnostic(`First visit, 1.6 Mbit/s, 150 ms, processor 4 times slower, plain server: ${describe(figures.plain)}`);
+  t.diagnostic(`The same from a server that compresses text: ${describe(figures.gzip)}`);
 });

@@ -1,10 +1,11 @@
 // The game's files, fetched by the page itself so that it can show how far the download has come,
 // say plainly when a file fails, and keep the first download small on a weak link. Before the
-// start is offered come only the game (its script and wasm) and what the splash and the intro
-// show, each a compressed pack. Once the start is offered the rest follows, one file at a time in
-// the order the game needs it: every other picture and sound, which the game loads when the
-// splash is over, then the tunes, the first night's before the others. Retry fetches again the
-// files that failed, and only those; a file of the rest that fails is tried again by itself.
+// start is offered come only the game (its script and wasm), the window icon and the splash,
+// each a compressed pack, asked for from the page's head and unpacked as it comes. Once the start
+// is offered the rest follows, one file at a time in the order the game needs it: every other
+// picture and sound and the font, which the game loads when the splash is over, then the tunes,
+// the first night's before the others. Retry fetches again the files that failed, and only
+// those; a file of the rest that fails is tried again by itself.
 var gameLoader = (function() {
   'use strict';
 
@@ -16,6 +17,8 @@ var gameLoader = (function() {
   var WASM = 'nightcone.wasm';
   var TUNES_FOLDER = 'tunes/';
   var TUNES_IN_GAME = '/assets/sfx/';
+  // The browser's SDL_ttf draws with the CSS font family named by the path the game opens.
+  var FONT_FAMILY = 'assets/font/shlop.ttf';
   var TITLE_TUNE = 'music_title.mp3';
   var FAILED_TUNE = 'music_failed.mp3';
   var NIGHT_TUNES = ['music_world0.mp3', 'music_world1.mp3', 'music_world2.mp3', 'music_world3.mp3'];
@@ -30,7 +33,7 @@ var gameLoader = (function() {
   var progress = document.getElementById('progress');
   var failure = document.getElementById('failure');
   var retry = document.getElementById('retry');
-  // By file name: the bytes of each first file that has come, and how many of how many have come.
+  // By file name: each first file that has come, opened, and how many of its bytes have come.
   var loaded = {};
   var counts = {};
   // The rest, by file name, in the order it is still to come.
@@ -63,47 +66,23 @@ var gameLoader = (function() {
     progress.value = sized ? received / total : done / FIRST_FILES.length;
   }
 
-  function joined(chunks, length) {
-    var bytes = new Uint8Array(length);
-    var at = 0;
-    chunks.forEach(function(chunk) {
-      bytes.set(chunk, at);
-      at += chunk.length;
-    });
-    return bytes.buffer;
+  function refused(name, response) {
+    return name + ' could not be downloaded: the server answered ' + response.status +
+           (response.statusText ? ' ' + response.statusText : '') + '.';
   }
 
-  function readCounting(name, response) {
-    var count = counts[name] = {received: 0, total: 0};
-    count.total = Number(response.headers.get('Content-Length')) || 0;
-    if (!response.body || !response.body.getReader) return response.arrayBuffer();
-    var reader = response.body.getReader();
-    var chunks = [];
-    function next() {
-      return reader.read().then(function(step) {
-        if (step.done) return joined(chunks, count.received);
-        chunks.push(step.value);
-        count.received += step.value.length;
-        showProgress();
-        return next();
-      });
-    }
-    return next();
+  function notThere(name) {
+    return name + ' could not be downloaded: the network or the server is not there.';
   }
 
-  // Resolves with {bytes} once the file is here, or with {reason} it is not.
+  // Resolves with {bytes} once the file of the rest is here, or with {reason} it is not. The
+  // browser reads it whole by itself, with no work on the page's thread for each piece that comes.
   function download(name) {
     return fetch(name, {cache: 'no-cache'}).then(function(response) {
-      if (!response.ok) {
-        return {reason: name + ' could not be downloaded: the server answered ' + response.status +
-                        (response.statusText ? ' ' + response.statusText : '') + '.'};
-      }
-      // Only the first files show their progress; the rest the browser reads whole by itself,
-      // with no work on the page's thread for each piece that comes.
-      var read = FIRST_FILES.indexOf(name) >= 0 ? readCounting(name, response) : response.arrayBuffer();
-      return read.then(function(bytes) { return {bytes: bytes}; });
+      if (!response.ok) return {reason: refused(name, response)};
+      return response.arrayBuffer().then(function(bytes) { return {bytes: bytes}; });
     }).catch(function() {
-      return {reason: name + ' could not be downloaded: the network or the server is not there.'};
+      return {reason: notThere(name)};
     });
   }
 
@@ -174,6 +153,17 @@ var gameLoader = (function() {
     waiters.forEach(function(then) { then(); });
   }
 
+  // The game's font comes with the rest: registered under the path the game opens before the
+  // game, past its splash, may draw a text.
+  function withFont(files) {
+    var face = new FontFace(FONT_FAMILY, files['/' + FONT_FAMILY]);
+    document.fonts.add(face);
+    return face.load().catch(function(error) {
+      // Without the font the game still plays; its texts fall back to the page's serif font.
+      console.error('Unable to register the game font: ' + error);
+    }).then(function() { return files; });
+  }
+
   function filesOfThisBuild(pack) {
     if (pack.build !== build) throw new Error(MORE + ' is from another build of the game.');
     return pack.files;
@@ -191,7 +181,7 @@ var gameLoader = (function() {
     var url = name === MORE ? MORE : fileOfTune(name);
     download(url).then(function(result) {
       if (result.reason) throw new Error(result.reason);
-      if (name === MORE) return gamePacks.open(result.bytes).then(filesOfThisBuild);
+      if (name === MORE) return gamePacks.open(result.bytes).then(filesOfThisBuild).then(withFont);
       var files = {};
       files[tunePath(name)] = new Uint8Array(result.bytes);
       return files;
@@ -233,37 +223,49 @@ var gameLoader = (function() {
     retry.focus({preventScroll: true});
   }
 
+  // Resolves once the first file has come and is opened, as it comes, or with {reason} it is not
+  // here, and {damaged} set for a file that came unfit; a file not here or unfit is downloaded
+  // again by Retry.
   function fetchFirst(name) {
-    return download(name).then(function(result) {
-      if (result.reason) return result.reason;
-      loaded[name] = result.bytes;
+    var count = counts[name] = {received: 0, total: 0};
+    function counted(bytes) {
+      count.received += bytes;
       showProgress();
-      return null;
+    }
+    var asked = firstDownloads.take(name) || fetch(name, {cache: 'no-cache'});
+    return asked.then(function(response) {
+      if (!response.ok) return {reason: refused(name, response)};
+      count.total = Number(response.headers.get('Content-Length')) || 0;
+      return gamePacks.openAsItComes(response.body, counted).then(function(pack) {
+        loaded[name] = pack;
+        showProgress();
+        return {};
+      }, function(error) {
+        if (error.downloadBroke) return {reason: notThere(name)};
+        return {reason: name + ' is damaged: ' + error.message + '.', damaged: true};
+      });
+    }, function() {
+      return {reason: notThere(name)};
     });
   }
 
-  // Resolves with the files of each first file by name, or with the reasons some are not fit;
-  // a file not fit is downloaded again by Retry.
-  function openFirst() {
-    var opened = {};
-    var reasons = [];
-    return Promise.all(FIRST_FILES.map(function(name) {
-      return gamePacks.open(loaded[name]).then(function(pack) {
-        opened[name] = pack;
-      }, function(error) {
-        delete loaded[name];
-        reasons.push(name + ' is damaged: ' + error.message + '.');
-      });
-    })).then(function() {
-      if (reasons.length === 0 && opened[START].build !== opened[GAME].build) {
-        delete loaded[GAME];
-        delete loaded[START];
-        reasons.push(START + ' and ' + GAME + ' are from different builds of the game.');
-      }
-      if (reasons.length > 0) return {reasons: reasons};
-      build = opened[GAME].build;
-      return {files: Object.assign({}, opened[GAME].files, opened[START].files)};
-    });
+  // The files of the first packs by path, once both have come from the same build; else the
+  // reasons they have not, with the advice to the player.
+  function firstFiles(results) {
+    var reasons = results.map(function(result) { return result.reason; }).filter(Boolean);
+    if (reasons.length > 0) {
+      var damagedOnly = results.every(function(result) { return !result.reason || result.damaged; });
+      return {reasons: reasons, advice: damagedOnly ? CHECK_HOST : CHECK_CONNECTION};
+    }
+    if (loaded[START].build !== loaded[GAME].build) {
+      loaded = {};
+      return {reasons: [START + ' and ' + GAME + ' are from different builds of the game.'],
+              advice: CHECK_HOST};
+    }
+    build = loaded[GAME].build;
+    var files = Object.assign({}, loaded[GAME].files, loaded[START].files);
+    loaded = {};
+    return {files: files};
   }
 
   // Opened from the disk, the browser fetches nothing: the page says where it can play.
@@ -286,21 +288,14 @@ var gameLoader = (function() {
     retry.hidden = true;
     progress.hidden = false;
     var missing = FIRST_FILES.filter(function(name) { return !(name in loaded); });
-    Promise.all(missing.map(fetchFirst)).then(function(reasons) {
-      reasons = reasons.filter(Boolean);
-      if (reasons.length > 0) {
-        showFailures(reasons, CHECK_CONNECTION);
+    Promise.all(missing.map(fetchFirst)).then(function(results) {
+      var first = firstFiles(results);
+      if (first.reasons) {
+        showFailures(first.reasons, first.advice);
         return;
       }
-      // Reading, unpacking and starting the game's script each take a task of their own.
-      return nextTask().then(openFirst).then(function(first) {
-        if (first.reasons) {
-          showFailures(first.reasons, CHECK_HOST);
-          return;
-        }
-        loaded = {};
-        return nextTask().then(function() { runScript(first.files); });
-      });
+      // Starting the game's script takes a task of its own.
+      return nextTask().then(function() { runScript(first.files); });
     });
   }
 

@@ -5,6 +5,7 @@ var gameNights = (function() {
 
   var NIGHTS = 20;
   var KEPT_AS = 'nightcone-night';
+  var BEST_PALMS_KEPT_AS = 'nightcone-best-palms';
   // Nights share a tune five by five (music_world0 for nights 1 to 5, and so on).
   var NIGHTS_PER_TUNE = 5;
 
@@ -29,6 +30,13 @@ var gameNights = (function() {
     // Full or refused storage: the next visit starts where the game does.
     remember: function(night) {
       pageKept.keep(KEPT_AS, String(night));
+    },
+    // The player's best palms of each night, in the game's own text; empty when none are kept.
+    bestPalms: function() {
+      return pageKept.read(BEST_PALMS_KEPT_AS) || '';
+    },
+    keepBestPalms: function(text) {
+      pageKept.keep(BEST_PALMS_KEPT_AS, text);
     },
     // The tune a night plays, by its file's name.
     tuneOf: function(night) {

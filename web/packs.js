@@ -11,7 +11,6 @@ var gamePacks = (function() {
   // The compressed bytes the decompressor takes in one go.
   var SLICE = 16 * 1024;
 
-  // A server that labels the pack as gzip-encoded has the browser unpack it already.
   function isGzip(bytes) {
     return bytes.length >= 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
   }
@@ -20,23 +19,105 @@ var gamePacks = (function() {
     return new Promise(function(resolve) { setTimeout(resolve, 0); });
   }
 
+  function joined(pieces, length) {
+    var bytes = new Uint8Array(length);
+    var at = 0;
+    pieces.forEach(function(piece) {
+      bytes.set(piece, at);
+      at += piece.length;
+    });
+    return bytes.buffer;
+  }
+
+  function damagedCompression() {
+    return new Error('it is cut short or its compression is damaged');
+  }
+
+  // The decompressor, its reading side collecting the unpacked bytes. A damaged pack fails a
+  // write, and the reading side, which tells it.
+  function inflater() {
+    var stream = new DecompressionStream('gzip');
+    var writer = stream.writable.getWriter();
+    var unpacked = new Response(stream.readable).arrayBuffer().catch(function() {
+      throw damagedCompression();
+    });
+    // Told by a failed write, or by whoever waits for the bytes.
+    unpacked.catch(function() {});
+    return {
+      write: function(bytes) {
+        return writer.write(bytes);
+      },
+      close: function() {
+        writer.close().catch(function() {});
+        return unpacked;
+      },
+      unpacked: unpacked,
+    };
+  }
+
   // The bytes go to the decompressor a slice at a time, each slice in a task of its own: a whole
   // pack at once would hold up the page, its buttons and its drawing, on a slow phone.
   function gunzip(bytes) {
-    var stream = new DecompressionStream('gzip');
-    var writer = stream.writable.getWriter();
-    var unpacked = new Response(stream.readable).arrayBuffer();
+    var decompressor = inflater();
     function feed(at) {
-      if (at >= bytes.length) return writer.close();
-      return writer.write(bytes.subarray(at, at + SLICE)).then(nextTask).then(function() {
+      if (at >= bytes.length) return decompressor.close();
+      return decompressor.write(bytes.subarray(at, at + SLICE)).then(nextTask).then(function() {
         return feed(at + SLICE);
       });
     }
-    // A damaged pack fails the decompressor's reading side as well, which tells it.
     nextTask().then(function() { return feed(0); }).catch(function() {});
-    return unpacked.catch(function() {
-      throw new Error('it is cut short or its compression is damaged');
-    });
+    return decompressor.unpacked;
+  }
+
+  function downloadBroke() {
+    var error = new Error('the download broke off');
+    error.downloadBroke = true;
+    return error;
+  }
+
+  // The pack's bytes unpacked, read from its download as they come: each piece goes to the
+  // decompressor as it arrives, a piece of the network's size, so that little is left to unpack
+  // once the last byte is here, and a damaged pack stops its download. counted(bytes) hears of
+  // each piece.
+  function unpackAsItComes(body, counted) {
+    var reader = body.getReader();
+    // The first pieces, until they tell whether the pack is compressed; then all of a pack that
+    // is not (a server that labelled it gzip-encoded had the browser unpack it already).
+    var pieces = [];
+    var length = 0;
+    var plain = false;
+    var decompressor = null;
+    // The decompressor may find the pack damaged while it works on a piece, or some pieces later.
+    var damage = false;
+    // Resolves once the piece is taken; rejects when the decompressor finds the pack damaged.
+    function take(piece) {
+      counted(piece.length);
+      if (decompressor) return decompressor.write(piece);
+      pieces.push(piece);
+      length += piece.length;
+      if (plain || length < 2) return null;
+      var first = new Uint8Array(joined(pieces, length));
+      plain = !isGzip(first);
+      if (plain) return null;
+      decompressor = inflater();
+      decompressor.unpacked.catch(function() { damage = true; });
+      pieces = [];
+      return decompressor.write(first);
+    }
+    function damaged() {
+      reader.cancel().catch(function() {});
+      throw damagedCompression();
+    }
+    function next() {
+      if (damage) return damaged();
+      return reader.read().then(function(step) {
+        if (step.done) return decompressor ? decompressor.close() : joined(pieces, length);
+        return Promise.resolve(take(step.value)).then(next, damaged);
+      }, function() {
+        throw downloadBroke();
+      });
+    }
+    return next();
   }
 
   function isEntry(entry) {
@@ -76,9 +157,15 @@ var gamePacks = (function() {
 
   return {
     // Resolves with {build, files} of the pack's downloaded bytes; rejects with what is wrong.
+    // A server that labelled the pack gzip-encoded had the browser unpack it already.
     open: function(buffer) {
       var bytes = new Uint8Array(buffer);
       return (isGzip(bytes) ? gunzip(bytes) : Promise.resolve(buffer)).then(split);
+    },
+    // The same for a pack still on its way: body is its download's stream, and counted(bytes)
+    // hears of each piece that comes. A download that breaks off rejects with downloadBroke set.
+    openAsItComes: function(body, counted) {
+      return unpackAsItComes(body, counted).then(split);
     },
   };
 })();

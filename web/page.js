@@ -29,6 +29,7 @@
   var asked = gameNights.asked();
   var night = asked.night || gameNights.remembered();
   var START_LEVEL_FILE = '/assets/start_level.txt';
+  var BEST_PALMS_FILE = '/kept/bestpalms';
   var NIGHT_STARTED = 'GAME ENGINE: CREATE LEVEL - Done';
   var startLevelWritten = false;
   // Between the start and the game's end the game runs, and stops while the page is put away.
@@ -58,6 +59,7 @@
     gameSound.start();
     if (gameRecording.replaying()) night = asked.night;
     var args = gameRecording.argumentsToStart(night);
+    gameLoader.writeFile(BEST_PALMS_FILE, gameNights.bestPalms());
     if (night) {
       gameLoader.writeFile(START_LEVEL_FILE, String(night - 1) + '\n');
       startLevelWritten = true;
@@ -152,6 +154,7 @@
     },
     onVolumeChange: soundButton.volumeChanged,
     keepHints: gameHints.keep,
+    onBestPalms: gameNights.keepBestPalms,
     // Confirming the credits ends the game, as on the desktop.
     onExit: function() {
       running = false;

@@ -1,9 +1,5 @@
-// Runs inside the game's module before anything else: where the game's output goes, and the font
-// the game opens by its path.
-
-// The browser's SDL_ttf takes the font's path as a CSS font family, so the preloaded font file is
-// registered under exactly the path the game opens.
-var GAME_FONT_PATH = 'assets/font/shlop.ttf';
+// Runs inside the game's module before anything else: where the game's output goes, and the
+// page told once the game is ready to start.
 
 // Notices of the browser's SDL about its own ways, no fault of the game: it says so when a tune
 // replaces one still playing, and when a picture is drawn onto anything but the screen.
@@ -28,20 +24,6 @@ Module['printErr'] = function(line) {
 // not look for (and warn about) sounds decoded up front.
 Module['noAudioDecoding'] = true;
 
-function registerGameFont() {
-  var bytes = FS.readFile('/' + GAME_FONT_PATH);
-  var face = new FontFace(GAME_FONT_PATH, bytes);
-  document.fonts.add(face);
-  return face.load();
-}
-
 Module['onRuntimeInitialized'] = function() {
-  registerGameFont().then(
-    function() {},
-    function(error) {
-      // Without the font the game still plays; its texts fall back to the page's serif font.
-      console.error('Unable to register the game font: ' + error);
-    }).then(function() {
-      if (Module['onGameReady']) Module['onGameReady']();
-    });
+  if (Module['onGameReady']) Module['onGameReady']();
 };

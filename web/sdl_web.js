@@ -108,6 +108,10 @@ mergeInto(LibraryManager.library, {
     {{{ runtimeKeepalivePush() }}}
     _emscripten_pause_main_loop();
   },
+  // The player's best palms, as the game keeps them in its file, for the page's storage.
+  nightcone_keep_best_palms: function(text) {
+    if (Module['onBestPalms']) Module['onBestPalms'](UTF8ToString(text));
+  },
   nightcone_restart_frames__deps: ['emscripten_resume_main_loop'],
   nightcone_restart_frames: function() {
     _emscripten_resume_main_loop();

@@ -23,6 +23,8 @@ target_link_options(nightcone PRIVATE
     "SHELL:-s STB_IMAGE=1"
     "SHELL:-s EXPORTED_FUNCTIONS=[_main,_malloc,_free,_stbi_load,_stbi_load_from_memory,_stbi_image_free,_nightcone_set_volume]"
     "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+    "SHELL:-s ENVIRONMENT=web"
+    "SHELL:-s MALLOC=emmalloc"
     # The page starts the game from its "click to play", which also lets the browser play sound.
     "SHELL:-s INVOKE_RUN=0"
     "SHELL:-s EXIT_RUNTIME=1"
@@ -34,13 +36,12 @@ target_link_options(nightcone PRIVATE
 set_property(TARGET nightcone APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/sdl_web.js ${WEB_DIR}/prejs.js)
 
 # What the page downloads, in packs compressed by the build (cmake/scripts/webpack.cmake), each in
-# the order the game needs it: the game's script and wasm; the window icon and what the splash
-# and the intro show; then,
-# once the start is offered, every other picture and sound, which the game loads when the splash
-# is over. The tunes come last, one file each, as they are (MP3 is compressed already): a tune
-# that has not come yet starts when it comes.
-set(WEB_START_ASSETS icon/nightcone_64.png bg/splash.png bg/intro.bmp osd/introbutton_play.bmp
-    osd/introbutton_quit.bmp font/shlop.ttf)
+# the order the game needs it: the game's script and wasm; the window icon and the splash, the
+# first things the game shows; then, once the start is offered, every other picture and sound
+# and the font, which the game loads when the splash is over. The tunes come last, one file
+# each, as they are (MP3 is compressed already): a tune that has not come yet starts when it
+# comes.
+set(WEB_START_ASSETS icon/nightcone_64.png bg/splash.png)
 set(WEB_MORE_ASSETS ${WEB_ASSET_FILES})
 list(FILTER WEB_MORE_ASSETS EXCLUDE REGEX "^(icon/|sfx/music_|start_level\\.txt$)|(^|/)\\.")
 list(REMOVE_ITEM WEB_MORE_ASSETS ${WEB_START_ASSETS})
@@ -51,6 +52,7 @@ list(FILTER WEB_TUNES INCLUDE REGEX "^sfx/music_.*\\.mp3$")
 # FROM, named PREFIX followed by their path in the game's file system. Every pack carries the
 # build of the game's script and wasm.
 set(WEB_GAME_FILES ${CMAKE_BINARY_DIR}/nightcone.js ${CMAKE_BINARY_DIR}/nightcone.wasm)
+find_program(WEB_ZOPFLI zopfli REQUIRED)
 string(REPLACE ";" "," WEB_GAME_FILES_ARGUMENT "${WEB_GAME_FILES}")
 function(pack_web pack from prefix)
     list(TRANSFORM ARGN PREPEND ${from}/ OUTPUT_VARIABLE paths)
@@ -58,6 +60,7 @@ function(pack_web pack from prefix)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${pack}
         COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/${pack} -DFROM=${from}
             -DPREFIX=${prefix} -DFILES=${files} -DGAME_FILES=${WEB_GAME_FILES_ARGUMENT}
+            -DZOPFLI=${WEB_ZOPFLI}
             -P ${CMAKE_SOURCE_DIR}/cmake/scripts/webpack.cmake
         DEPENDS ${paths} nightcone ${WEB_GAME_FILES} ${CMAKE_SOURCE_DIR}/cmake/scripts/webpack.cmake
         VERBATIM)
@@ -72,28 +75,20 @@ foreach(tune ${WEB_TUNES})
     list(APPEND WEB_TUNE_FILES tunes/${name})
 endforeach()
 
-# The page around the game, its manifest and the generated icons it installs with.
-set(WEB_PAGE_FILES page.js loader.js packs.js nights.js sound.js soundbutton.js
-    recording.js kept.js hintskept.js gamekeys.js touch.js pad.js
-    manifest.webmanifest)
-foreach(page_file ${WEB_PAGE_FILES})
-    configure_file(${WEB_DIR}/${page_file} ${CMAKE_BINARY_DIR}/${page_file} COPYONLY)
-endforeach()
-# The style sheet goes into the page itself: the browser lays the page out once, at its size,
-# as soon as the page has come, and no wait for a second file lets it draw before the screen's
-# size is set.
-set(WEB_STYLE_LINK "<link rel=\"stylesheet\" href=\"page.css\">")
-file(READ ${WEB_DIR}/index.html WEB_PAGE)
-file(READ ${WEB_DIR}/page.css WEB_STYLE)
-string(FIND "${WEB_PAGE}" "${WEB_STYLE_LINK}" WEB_STYLE_AT)
-if(WEB_STYLE_AT LESS 0)
-    message(FATAL_ERROR "web/index.html no longer links page.css as ${WEB_STYLE_LINK}")
-endif()
-string(REPLACE "${WEB_STYLE_LINK}" "<style>\n${WEB_STYLE}</style>" WEB_PAGE "${WEB_PAGE}")
-file(WRITE ${CMAKE_BINARY_DIR}/index.html.in "${WEB_PAGE}")
-configure_file(${CMAKE_BINARY_DIR}/index.html.in ${CMAKE_BINARY_DIR}/index.html COPYONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WEB_DIR}/index.html ${WEB_DIR}/page.css)
-list(PREPEND WEB_PAGE_FILES index.html)
+# The page around the game (cmake/scripts/webpage.cmake writes its style sheet and its scripts
+# into it), its manifest and the generated icons it installs with.
+find_program(WEB_NODE NAMES node nodejs REQUIRED)
+file(GLOB WEB_PAGE_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.js)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/index.html -DPAGE=${WEB_DIR}/index.html
+        -DSTYLE=${WEB_DIR}/page.css -DWEB_DIR=${WEB_DIR} -DNODE=${WEB_NODE}
+        -DMINIFIER=${EMSCRIPTEN_ROOT_PATH}/tools/acorn-optimizer.js
+        -P ${CMAKE_SOURCE_DIR}/cmake/scripts/webpage.cmake
+    DEPENDS ${WEB_DIR}/index.html ${WEB_DIR}/page.css ${WEB_PAGE_SOURCES}
+        ${CMAKE_SOURCE_DIR}/cmake/scripts/webpage.cmake
+    VERBATIM)
+set(WEB_PAGE_FILES index.html manifest.webmanifest)
+configure_file(${WEB_DIR}/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)
 foreach(size 32 192 512)
     set(icon icons/nightcone_${size}.png)
     configure_file(${NIGHTCONE_ASSETS_DIR}/icon/nightcone_${size}.png ${CMAKE_BINARY_DIR}/${icon}

@@ -26,7 +26,9 @@ set(unpacked "${OUTPUT}.unpacked")
 file(WRITE "${unpacked}.header" "{\"build\":\"${build}\",\"files\":[${entries}]}\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E cat "${unpacked}.header" ${paths}
     OUTPUT_FILE "${unpacked}" COMMAND_ERROR_IS_FATAL ANY)
-# -n: no name nor time in the header, so that the same files make the same pack.
-execute_process(COMMAND gzip -9 -n -c "${unpacked}" OUTPUT_FILE "${OUTPUT}"
+# Zopfli (ZOPFLI) writes the smallest gzip there is, some 5 % below gzip -9, which any gzip
+# reader unpacks; it puts no name nor time in the header, so that the same files make the same
+# pack.
+execute_process(COMMAND "${ZOPFLI}" -c "${unpacked}" OUTPUT_FILE "${OUTPUT}"
     COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE "${unpacked}" "${unpacked}.header")

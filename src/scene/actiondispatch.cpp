@@ -68,9 +68,13 @@ void serveCustomer(Scene& scene, Customer& customer) {
     int tip = 0;
     Handover answer = customer.GiveProduct(scene.pPlayer->TakeProduct(), &payment, &tip);
     if (!answer.taken) {
+        scene.tally.refused++;
         scene.pPlayer->ReturnProduct(std::move(answer.returned));
         return;
     }
+    scene.tally.served++;
+    scene.tally.tips += tip;
+    scene.tally.palms += payment + tip;
     scoreAddValue(payment + tip);
     scene.pHud->SetMoney(scoreGetLevelScore());
     if (scoreGetLevelScore() >= scene.pLeveldata->GetLevel()->moneyGoal && !scene.goalReached) {

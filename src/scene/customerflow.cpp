@@ -20,6 +20,7 @@ void removeActor(Scene& scene, Place* place) {
     puts("DESTROYING AN ACTOR IN ACTOR UPDATE :( ....");
     if (place->pActor->actorType == ACTOR_TYPE_CUSTOMER) {
         puts("ACTOR WAS OF TYPE CUSTOMER...");
+        scene.tally.customersGone++;
         customerDestroyed(scene);
     }
     place->pActor.reset();

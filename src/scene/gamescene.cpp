@@ -14,6 +14,7 @@
 #include "stand/hud.h"
 #include "stand/machineinstant.h"
 #include "stand/machinetimebased.h"
+#include "stand/nightsign.h"
 #include "stand/player.h"
 #include "stand/selector.h"
 #include "stand/trashcan.h"
@@ -134,6 +135,10 @@ Scene& Gameengine::GetScene() {
     return *pScene;
 }
 
+const Scene& Gameengine::GetScene() const {
+    return *pScene;
+}
+
 void Gameengine::CreateLevel(int level) {
     Scene& s = GetScene();
     CHECK(!s.levelCreated);
@@ -153,6 +158,7 @@ void Gameengine::CreateLevel(int level) {
     s.selectedIngredient2 = INGREDIENT_NONE;
     s.pSelector->SetCondition(SELECTOR_NONE);
     s.goalReached = false;
+    s.tally = ShiftTally();
     scoreNewLevel();
     s.pHud->SetMoneyGoal(row->moneyGoal);
 
@@ -213,6 +219,8 @@ void Gameengine::Show() {
     s.pSelector->Draw();
     s.pHud->Show();
     s.pFloattext->Show();
+    nightsignDraw(screen, static_cast<int>(s.pLeveldata->GetLevel() - dataLevelInfo.levels),
+                  s.elapsedFrames);
 }
 
 GameState Gameengine::Update(GameKey key, int x, int y, bool byFinger) {
@@ -234,6 +242,8 @@ GameState Gameengine::Update(GameKey key, int x, int y, bool byFinger) {
     s.pHud->Update();
 
     if (s.elapsedFrames > s.totalFrames) {
+        if (s.tally.openAtTimeUp < 0)
+            s.tally.openAtTimeUp = s.customerCount;
         if (s.customerCount > 0) {
             s.gameState = GAME_STATE_CLOSING;
         } else if (scoreGetLevelScore() < row->moneyGoal) {

@@ -28,6 +28,8 @@ class Gameengine {
     GameState Update(GameKey key, int x, int y, bool byFinger = false);
     // The scene's state, for those who watch the play from outside: tests, fuzzers, bots.
     Scene& GetScene();
+    // The same, for those who only look: the pictures over the game and the results.
+    const Scene& GetScene() const;
 
     SDL_Surface* screen;
 

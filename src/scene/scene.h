@@ -2,6 +2,7 @@
 
 #include "rules/ingredient.h"
 #include "scene/gamestate.h"
+#include "scene/shifttally.h"
 #include "stand/placegraph.h"
 
 #include <SDL/SDL.h>
@@ -52,6 +53,7 @@ struct Scene {
     enIngredientType selectedIngredient = INGREDIENT_NONE;
     // The first scoop of a double cone, awaiting the second.
     enIngredientType selectedIngredient2 = INGREDIENT_NONE;
+    ShiftTally tally; // for the result shown to the player only
 };
 
 // Moves the highlight with the selection. An actor already taken off its place is not

@@ -66,5 +66,5 @@ HintProgress hintmemoryRead(const std::string& path) {
 }
 
 bool hintmemoryWrite(const std::string& path, const HintProgress& progress, std::string& problem) {
-    return statefileReplace(path, hintmemoryText(progress), "the hints", problem);
+    return nightstateReplaceFile(path, hintmemoryText(progress), "the hints", problem);
 }

@@ -133,14 +133,8 @@ std::optional<int> nightstateRead(const std::string& path, std::string& problem)
     return static_cast<int>(value - 1);
 }
 
-bool nightstateWrite(const std::string& path, int level, std::string& problem,
-                     void (*beforeReplace)()) {
-    return statefileReplace(path, std::to_string(level + 1) + "\n", "the night", problem,
-                            beforeReplace);
-}
-
-bool statefileReplace(const std::string& path, const std::string& text, const std::string& what,
-                      std::string& problem, void (*beforeReplace)()) {
+bool nightstateReplaceFile(const std::string& path, const std::string& text, const char* what,
+                           std::string& problem, void (*beforeReplace)()) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code failure;
     if (!makeFolders(folder, failure)) {
@@ -152,7 +146,7 @@ bool statefileReplace(const std::string& path, const std::string& text, const st
     std::string newPath = path + ".XXXXXX";
     int fd = mkstemp(newPath.data());
     if (fd < 0) {
-        problem = reason(path, "cannot keep " + what + ": " + strerror(errno));
+        problem = reason(path, std::string("cannot keep ") + what + ": " + strerror(errno));
         return false;
     }
     // Locked until it has replaced the night or is gone: the lock goes with the last descriptor
@@ -172,10 +166,16 @@ bool statefileReplace(const std::string& path, const std::string& text, const st
         error = errno;
     }
     if (!written) {
-        problem = reason(path, "cannot keep " + what + ": " + strerror(error));
+        problem = reason(path, std::string("cannot keep ") + what + ": " + strerror(error));
         unlink(newPath.c_str());
     }
     if (lockHeld >= 0)
         close(lockHeld);
     return written;
+}
+
+bool nightstateWrite(const std::string& path, int level, std::string& problem,
+                     void (*beforeReplace)()) {
+    return nightstateReplaceFile(path, std::to_string(level + 1) + "\n", "the night", problem,
+                                 beforeReplace);
 }

@@ -21,7 +21,7 @@ std::optional<int> nightstateRead(const std::string& path, std::string& problem)
 bool nightstateWrite(const std::string& path, int level, std::string& problem,
                      void (*beforeReplace)() = nullptr);
 
-// Writes the text as the whole of the file at path the same way, for whatever else the state
-// folder keeps; what names it in the reason.
-bool statefileReplace(const std::string& path, const std::string& text, const std::string& what,
-                      std::string& problem, void (*beforeReplace)() = nullptr);
+// Writes the text whole as the file at path in the same way, for anything else the state folder
+// keeps; what names it in the reason, as "the night".
+bool nightstateReplaceFile(const std::string& path, const std::string& text, const char* what,
+                           std::string& problem, void (*beforeReplace)() = nullptr);

@@ -4,6 +4,7 @@
 #include "platform/draw.h"
 #include "platform/drawntext.h"
 #include "platform/sprite.h"
+#include "shell/resultfigures.h"
 
 #include <cassert>
 #include <cstdio>
@@ -163,6 +164,8 @@ void Popup::Show() {
     if (touch)
         footerAt.x = touch->x;
     drawLine(screen, drawnLines[4], popupGetFooter(), footerAt);
+    if (!layout.credits)
+        resultfiguresDraw(screen);
 }
 
 namespace {

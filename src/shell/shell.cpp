@@ -3,10 +3,14 @@
 #include "base/assetpath.h"
 #include "platform/draw.h"
 #include "platform/imagecache.h"
+#include "platform/letters.h"
 #include "platform/soundplayer.h"
 #include "rules/leveldata.h"
+#include "rules/nightbanner.h"
 #include "scene/gamescene.h"
 #include "scene/hintpicture.h"
+#include "scene/scene.h"
+#include "shell/resultfigures.h"
 #include "shell/startlevel.h"
 
 #include <optional>
@@ -14,6 +18,9 @@
 
 namespace {
 constexpr int VOLUME_STEP = 20;
+// Above the PLAY button, in the dark between the subtitle and the menu.
+constexpr int TITLE_NIGHT_CENTRE_X = 63;
+constexpr int TITLE_NIGHT_Y = 98;
 } // namespace
 
 Shell::Shell(SDL_Surface* screen, const ShellPictures& pictures, Gameengine& engine, Popup& popup,
@@ -97,6 +104,7 @@ void Shell::openPopup(PopupText text) {
 }
 
 void Shell::openPausePopup() {
+    resultfiguresShowNight(gameLevel);
     openPopup(POPUP_TEXT_QUIT);
     popup.QuitSetText();
 }
@@ -105,6 +113,22 @@ void Shell::createLevel() {
     engine.CreateLevel(gameLevel);
     engine.Show();
     screenState = SCREEN_GAME;
+}
+
+std::optional<int> Shell::levelAskedFor() const {
+    return chosenLevel ? chosenLevel : startlevelRead(startLevelFile);
+}
+
+// Read from the scene, before the shell moves on to the next level.
+void Shell::showShiftResult(bool lost) {
+    const Scene& scene = static_cast<const Gameengine&>(engine).GetScene();
+    ShiftResult result;
+    result.goal = dataLevelInfo.levels[gameLevel].moneyGoal;
+    result.tally = scene.tally;
+    result.lost = lost;
+    result.newBest = bestpalmsRecord(bestPalms, gameLevel, scene.tally.palms);
+    result.best = bestPalms[gameLevel];
+    resultfiguresShowShift(result);
 }
 
 ShellChange Shell::runIntro() {
@@ -119,7 +143,7 @@ ShellChange Shell::runIntro() {
     case INTRO_ACTION_PLAY:
         // The level an earlier game left behind is cleared only now.
         engine.ClearLevel();
-        if (std::optional<int> level = chosenLevel ? chosenLevel : startlevelRead(startLevelFile))
+        if (std::optional<int> level = levelAskedFor())
             gameLevel = *level;
         createLevel();
         change = SHELL_CHANGE_GAME_STARTED;
@@ -138,6 +162,10 @@ ShellChange Shell::runIntro() {
     // Over the lines that name keys, the touch way for a touch player.
     if (inputKind == INPUT_KIND_TOUCH)
         drawPicture(imageCacheGet(ASSETS_DIR "osd/intro_touch.bmp"), screen, 0, 168);
+    if (nightOnTitle && screenState == SCREEN_INTRO)
+        lettersDrawCentred(screen,
+                           "PLAY: " + nightbannerNightName(levelAskedFor().value_or(gameLevel)),
+                           TITLE_NIGHT_CENTRE_X, TITLE_NIGHT_Y, LETTER_SIZE_SMALL, LETTER_INK_GOLD);
     return change;
 }
 
@@ -151,11 +179,13 @@ ShellChange Shell::runGame() {
     showHint();
     switch (state) {
     case GAME_STATE_LEVEL_FAILED:
+        showShiftResult(true);
         openPopup(POPUP_TEXT_LEVEL_FAILED);
         popup.LevelFailedSetText(gameLevel);
         soundplayer.setMusic(MUSIC_FAILED, REPEAT_MUSIC_ONCE);
         return SHELL_CHANGE_LEVEL_FAILED;
     case GAME_STATE_LEVEL_COMPLETE:
+        showShiftResult(false);
         if (hints)
             hints->NightSurvived();
         // Surviving the last level completes the game, and a new game replays it.
@@ -214,6 +244,9 @@ ShellChange Shell::runPopup() {
 ShellChange Shell::runCredits() {
     GameKey key = input.mouseClicked ? GAME_KEY_ACTION : input.key;
     popup.Show();
+    // Over the line that names keys, the touch way for a touch player.
+    if (inputKind == INPUT_KIND_TOUCH)
+        drawPicture(imageCacheGet(ASSETS_DIR "osd/credits_touch.bmp"), screen, 0, 210);
     if (popup.Update(key, -1, -1, false, false) != SCREEN_QUIT)
         return SHELL_CHANGE_NONE;
     quitRequested = true;

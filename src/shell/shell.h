@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/inputkind.h"
+#include "shell/bestpalms.h"
 #include "shell/intromenu.h"
 #include "shell/popup.h"
 #include "shell/screenstate.h"
@@ -75,6 +76,11 @@ class Shell {
     // Goes on from where an earlier run left off: the first game starts at level, unless a start
     // level file or a chosen level says otherwise.
     void ContinueAt(int level) { gameLevel = level; }
+    // The title names the night PLAY starts, as a player going on from an earlier run needs.
+    void NameNightOnTitle() { nightOnTitle = true; }
+    // The player's best palms of each night, shown beside a result and counted with each.
+    void KeepBestPalms(const BestPalms& best) { bestPalms = best; }
+    const BestPalms& GetBestPalms() const { return bestPalms; }
 
     ScreenState GetScreen() const { return screenState; }
     // The level played now, or the one the next game starts at without a start level file.
@@ -92,6 +98,8 @@ class Shell {
     void openPopup(PopupText text);
     void openPausePopup();
     void createLevel();
+    std::optional<int> levelAskedFor() const;
+    void showShiftResult(bool lost);
     ShellChange runIntro();
     ShellChange runGame();
     void showHint();
@@ -114,5 +122,7 @@ class Shell {
     int gameLevel = 0;
     int menuSelection = INTRO_BUTTON_PLAY;
     bool quitRequested = false;
+    bool nightOnTitle = false;
+    BestPalms bestPalms = bestpalmsNone();
     Volumedisplay volumedisplay;
 };

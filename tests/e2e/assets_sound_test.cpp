@@ -3,17 +3,21 @@
 // checked with the pictures).
 
 #include "platform/soundplayer.h"
+#include "standins.h"
 #include "testsupport.h"
 
 // The loop checks render the tunes with the generator's own synthesizer, exactly as the build does.
+#include "mp3encoder.h"
 #include "recordfile.h"
 #include "sfx.h"
 #include "synth.h"
 #include "tune.h"
 #include "voicerecord.h"
+#include "wavwriter.h"
 
 #include <SDL/SDL_mixer.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -204,13 +208,15 @@ TEST_P(TuneFile, IsAnMp3LayerThreeStreamOfItsLength) {
 }
 
 // A loop decodes to exactly one cycle of the tune: the decoder's silent start stands in
-// for the cycle's silent end, so the seam is sample-exact and at one level on both sides.
-// The frame count is odd so the stream's end rarely meets the edge of a mixer buffer.
+// for the cycle's end, so the seam is sample-exact, and the music fades into it and out of it
+// without a click. The frame count is odd so the stream's end rarely meets the edge of a mixer
+// buffer.
 TEST_P(TuneFile, LoopsWithoutAGapOrAClick) {
     const Song song = loadSong(MUSIC_SOURCES + GetParam().name + ".txt", FRAME_SAMPLES_MPEG2);
     ASSERT_EQ(song.loops, GetParam().loops);
     const std::vector<std::int16_t> cycle = toPcm16(renderSong(song));
-    const Mp3Info mp3 = readMp3(fileBytes(SFX_DIR + GetParam().name + ".mp3"));
+    const std::vector<std::uint8_t> bytes = fileBytes(SFX_DIR + GetParam().name + ".mp3");
+    const Mp3Info mp3 = readMp3(bytes);
     const size_t size = cycle.size();
     if (!song.loops) {
         EXPECT_LE(peakOf(cycle, size - 110, size), 64) << "the tune stops short of silence";
@@ -218,13 +224,86 @@ TEST_P(TuneFile, LoopsWithoutAGapOrAClick) {
     }
     EXPECT_EQ(mp3.samples, static_cast<long>(size));
     EXPECT_EQ(mp3.frames % 2, 1);
-    EXPECT_LE(peakOf(cycle, size - DECODER_DELAY, size), 64);
-    EXPECT_LE(std::abs(cycle.front() - cycle.back()), 64);
-    EXPECT_GE(peakOf(cycle, 0, size), 8000) << "a tune nobody can hear";
+    const std::vector<std::int16_t> decoded = decodeMp3(bytes);
+    ASSERT_GT(decoded.size(), size_t(DECODER_DELAY + 22));
+    // Up to the last frame of the delay, where the start's pre-echo may reach.
+    EXPECT_LE(peakOf(decoded, 0, DECODER_DELAY - FRAME_SAMPLES_MPEG2), 64) << "the decoder's delay";
+    EXPECT_LE(peakOf(decoded, DECODER_DELAY - 10, DECODER_DELAY + 3), 328) << "the loop's start";
+    EXPECT_LE(peakOf(decoded, decoded.size() - 3, decoded.size()), 328) << "the loop's end";
+    EXPECT_GE(peakOf(decoded, 0, decoded.size()), 3277) << "a tune nobody can hear";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTunes, TuneFile, ::testing::ValuesIn(TUNES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+int runReview(const std::string& sfxDir, const std::string& errors) {
+    return std::system(
+        (std::string(ASSETREVIEW_BINARY) + " --sounds " + sfxDir + " >/dev/null 2>" + errors)
+            .c_str());
+}
+
+// The review measures every sound as the build made it and passes them; a file out of its level
+// fails it, named with its figures.
+TEST(SoundReview, PassesTheBuiltSoundsAndNamesEachFileOutOfItsLevel) {
+    const std::string errors = makeTempDir() + "/errors.txt";
+    EXPECT_EQ(runReview(SFX_DIR, errors), 0)
+        << std::string(fileBytes(errors).begin(), fileBytes(errors).end());
+
+    const std::string dir = makeTempDir();
+    for (const auto& entry : std::filesystem::directory_iterator(SFX_DIR))
+        std::filesystem::copy(entry.path(), dir);
+    WavInfo popup = readWav(fileBytes(SFX_DIR + "sfx_popup.wav"));
+    for (std::int16_t& sample : popup.samples)
+        sample = static_cast<std::int16_t>(sample / 2); // 6 dB down
+    const std::vector<std::uint8_t> quieter = wavBytes(popup.samples);
+    std::ofstream(dir + "/sfx_popup.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(quieter.data()), std::streamsize(quieter.size()));
+    writeSilentMp3(dir + "/music_world2.mp3", 2000);
+
+    EXPECT_NE(runReview(dir, errors), 0);
+    const std::vector<std::uint8_t> bytes = fileBytes(errors);
+    const std::string said(bytes.begin(), bytes.end());
+    EXPECT_NE(said.find("sfx_popup.wav: loudness out of its target: loudest 400 ms -27."),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("music_world2.mp3: loudness out of its target: integrated"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(countOf(said, "\n"), 2) << said;
+}
+
+// Every voice of the effects and of the tunes' instruments, held or not.
+std::vector<std::pair<std::string, Voice>> everyVoice() {
+    std::vector<std::pair<std::string, Voice>> voices;
+    for (const Effect& effect :
+         loadEffects(std::string(NIGHTCONE_SOURCE_DIR) + "/tools/assetgen/data/sfx/effects.txt"))
+        voices.push_back({effect.name, effect.voice});
+    for (const TuneCase& tune : TUNES)
+        for (const auto& [name, instrument] :
+             loadSong(MUSIC_SOURCES + tune.name + ".txt", FRAME_SAMPLES_MPEG2).instruments)
+            for (double sustain : {0.0, 0.1}) {
+                Voice voice = instrument.voice;
+                voice.sustain = sustain;
+                voices.push_back({std::string(tune.name) + " " + name, voice});
+            }
+    return voices;
+}
+
+// An envelope that jumps from one sample to the next clicks: none moves faster than it would
+// rising from silence to its top in a millisecond.
+TEST(SoundEnvelopes, NeverStepFromOneSampleToTheNext) {
+    for (const auto& [name, voice] : everyVoice()) {
+        const double top = 1.0 + voice.punch;
+        const double mostStep = top / (0.001 * SAMPLE_RATE) * 1.001;
+        double before = 0.0, largest = 0.0;
+        for (long i = 0; i <= voiceSamples(voice) + 1; i++) {
+            const double level = envelopeLevel(voice, static_cast<double>(i) / SAMPLE_RATE);
+            largest = std::max(largest, std::fabs(level - before));
+            before = level;
+        }
+        EXPECT_LE(largest, mostStep) << name;
+    }
+}
 
 struct BadSourceCase {
     const char* label;

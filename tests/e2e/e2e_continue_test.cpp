@@ -1,6 +1,7 @@
 #include "e2erun.h"
 #include "testsupport.h"
 
+#include <SDL/SDL.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -77,6 +78,79 @@ TEST_F(Continue, KeepsTheNextNightOnceThePlayerGoesOnToIt) {
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(countOf(result.out, "GAME ENGINE: CREATE LEVEL *"), 2);
     EXPECT_EQ(readFile(nightFile), "2\n");
+}
+
+// The gold letters above PLAY, as a screenshot of the title has them: the title's strip
+// between its subtitle and its menu, one string of a row's gold pixels for each row.
+std::string goldAbovePlay(const std::string& screenshot) {
+    SDL_Surface* shot = SDL_LoadBMP(screenshot.c_str());
+    if (!shot)
+        return "no screenshot";
+    const Rgb gold = inScreenshot(Rgb{255, 210, 70});
+    std::string letters;
+    for (int y = 94; y < 108; y++) {
+        for (int x = 0; x < 130; x++)
+            letters += pixelAt(shot, x, y) == gold ? '#' : '.';
+        letters += '\n';
+    }
+    SDL_FreeSurface(shot);
+    return letters;
+}
+
+// With --continue the title names the night PLAY goes on to; without it, nothing is there.
+TEST_F(Continue, TheTitleNamesTheNightPlayStarts) {
+    auto title = [&](const std::vector<std::string>& options) {
+        std::string shot = makeTempDir() + "/title.bmp";
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"--screenshot", "2:" + shot});
+        EXPECT_EQ(play(args, "").exitStatus, 0);
+        return goldAbovePlay(shot);
+    };
+    std::string plain = title({});
+    EXPECT_EQ(countOf(plain, "#"), 0) << plain;
+    keep("7\n");
+    std::string seventh = title({"--continue"});
+    EXPECT_GT(countOf(seventh, "#"), 40) << seventh;
+    keep("12\n");
+    std::string twelfth = title({"--continue"});
+    EXPECT_NE(twelfth, seventh) << "the night, not only a word, is named";
+    EXPECT_EQ(title({"--continue", "--level", "7"}), seventh) << "--level holds on the title too";
+}
+
+// Each result counts the palms of its shift towards the night's best, which the next run reads
+// back: a lost shift keeps 0, a won one its money.
+TEST_F(Continue, KeepsTheBestPalmsOfEachNight) {
+    const std::string golden = std::string(NIGHTCONE_SOURCE_DIR) + "/tests/e2e/golden/";
+    const std::string bestFile = stateHome + "/nightcone/bestpalms";
+    auto replay = [&](const std::string& name) {
+        E2eRun run = E2eRun::withGameAssets("0\n");
+        run.environment = {"XDG_STATE_HOME=" + stateHome, "HOME=" + home};
+        std::string frames = linesOf(readFile(golden + name + "/expected.txt"))[0].substr(7);
+        E2eResult result = run.run({"--fast", "--continue", "--clock", "1700000000", "--script",
+                                    golden + name + "/script.txt", "--frames", frames});
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        EXPECT_EQ(result.err.find("best palms"), std::string::npos) << result.err;
+    };
+    replay("level0_lost");
+    EXPECT_EQ(readFile(bestFile), "1 0\n");
+    replay("level0_won");
+    EXPECT_EQ(readFile(bestFile), "1 24\n") << "the money the recorded win ends with";
+    replay("level0_lost");
+    EXPECT_EQ(readFile(bestFile), "1 24\n") << "a worse shift keeps the best";
+}
+
+// A best that cannot be kept costs a line once the shift ends, and the game plays on.
+TEST_F(Continue, BestPalmsThatCannotBeKeptNeverStopTheGame) {
+    keep("1\n");
+    fs::create_directories(stateHome + "/nightcone/bestpalms");
+    const std::string lost = std::string(NIGHTCONE_SOURCE_DIR) + "/tests/e2e/golden/level0_lost/";
+    E2eRun run = E2eRun::withGameAssets("0\n");
+    run.environment = {"XDG_STATE_HOME=" + stateHome, "HOME=" + home};
+    E2eResult result = run.run({"--fast", "--continue", "--clock", "1700000000", "--script",
+                                lost + "script.txt", "--frames", "3420"});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(countOf(result.err, "\n"), 1) << result.err;
+    EXPECT_NE(result.err.find("cannot keep the best palms"), std::string::npos) << result.err;
 }
 
 struct BadState {

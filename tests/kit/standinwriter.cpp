@@ -103,7 +103,8 @@ const StandIn standIns[] = {
     {"assets/osd/volume6.bmp", 54, 16},
     {"assets/osd/volume7.bmp", 54, 16},
     {"assets/osd/volume8.bmp", 54, 16},
-    {"assets/osd/intro_touch.bmp", 128, 40},
+    {"assets/osd/intro_touch.bmp", 162, 40},
+    {"assets/osd/credits_touch.bmp", 320, 30},
 };
 
 void putLe(std::ostream& out, uint32_t value, int bytes) {

@@ -179,6 +179,19 @@ void PrintTo(const CreditsCase& c, std::ostream* out) {
 
 class ShellCredits : public ShellTest, public ::testing::WithParamInterface<CreditsCase> {};
 
+// The credits' last line names keys; a touch player reads the touch way over it.
+TEST_F(ShellTest, TheCreditsTellATouchPlayerToTap) {
+    auto touchLineShown = [&] {
+        return pixelAt(testScreen(), 10, 220) == standAssetColour("assets/osd/credits_touch.bmp");
+    };
+    ASSERT_EQ(runFrame("quit"), SHELL_CHANGE_NONE);
+    runFrame();
+    ASSERT_EQ(shell->GetScreen(), SCREEN_CREDITS);
+    EXPECT_FALSE(touchLineShown()) << "a key player reads the keys' line";
+    runFrame("motion 0 0\ntouch");
+    EXPECT_TRUE(touchLineShown());
+}
+
 TEST_F(ShellTest, QuitShowsTheCreditsUntilTheyAreConfirmed) {
     runFrame("key down");
     EXPECT_EQ(runFrame("key lctrl"), SHELL_CHANGE_CREDITS);

@@ -22,6 +22,8 @@ void paintMachines(Pictures& out);
 void paintStand(Pictures& out);
 // The pointer and the captions of the hints over the stand.
 void paintHints(Pictures& out);
+// The game's own lettering, cut into glyphs by the game, and the night's banner.
+void paintLetters(Pictures& out);
 // Last: the title, splash and credits show pieces painted by the others.
 void paintScreens(Pictures& out);
 

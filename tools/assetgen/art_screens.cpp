@@ -1,23 +1,27 @@
 // The full-screen pictures: the splash card, the title screen with its two menu entries,
-// the popup panel and the credits. Their words are lettered in the game font.
+// the popup panel and the credits. Their big words are lettered in the game font, the small
+// ones in the game's own pixel lettering, which keeps O, D and 0 apart at this size.
 #include "art.h"
 #include "lettering.h"
+#include "pixelfont.h"
 
 #include <cstdint>
 
 namespace {
 
+// Below this size the game font's round letters run together.
+constexpr int SMALLEST_FONT_SIZE = 20;
+
 // Text with a one-pixel outline and a drop shadow, its left edge at x (or centred on x).
 void letters(Canvas& c, const std::string& text, int size, int x, int y, char ink,
              char shadow = 'k', bool centred = false) {
-    Canvas word = lettering(text, size, ink).trimmed();
+    Canvas word = size >= SMALLEST_FONT_SIZE ? lettering(text, size, ink).trimmed()
+                                             : pixelLettering(text, 1, ink);
     Canvas outlined(word.width() + 2, word.height() + 2);
     outlined.paste(word, 1, 1);
-    // small letters keep their counters open: a shadow only, no outline
-    if (size >= 20)
-        outlined.outline('k');
+    outlined.outline('k');
     int left = centred ? x - outlined.width() / 2 : x;
-    c.paste(outlined.solid(shadow), left + 1, y + (size >= 20 ? 2 : 1));
+    c.paste(outlined.solid(shadow), left + 1, y + (size >= SMALLEST_FONT_SIZE ? 2 : 1));
     c.paste(outlined, left, y);
 }
 
@@ -134,9 +138,10 @@ Canvas introScene(const Pictures& p) {
     c.ellipse(80, 250, 150, 50, 'v');
     c.ellipse(280, 255, 140, 50, 'd');
     c.fill(0, 222, 320, 18, 'k');
-    standAtNight(c, p, 140, 92);
+    // the cone on the stand's roof stays clear of the subtitle, and the stand of the keys' lines
+    standAtNight(c, p, 158, 98);
     logo(c, 160, 12, 56);
-    letters(c, "A NIGHT SHIFT AT THE ICE-CREAM STAND", 16, 160, 70, 'c', 'k', true);
+    letters(c, "A NIGHT SHIFT AT THE ICE-CREAM STAND", 16, 160, 64, 'c', 'k', true);
     c.paste(menuButton("PLAY", false), 25, 110);
     c.paste(menuButton("QUIT", false), 25, 138);
     return c;
@@ -144,22 +149,26 @@ Canvas introScene(const Pictures& p) {
 
 Canvas intro(const Pictures& p) {
     Canvas c = introScene(p);
-    letters(c, "ARROWS: MOVE", 14, 62, 172, 'G', 'k', true);
-    letters(c, "CTRL, SPACE, ENTER, B: ACT", 14, 62, 188, 'G', 'k', true);
+    letters(c, "ARROWS: MOVE", 14, 81, 174, 'G', 'k', true);
+    letters(c, "CTRL, SPACE, ENTER, B: ACT", 14, 81, 188, 'G', 'k', true);
     return c;
 }
 
-// The same corner of the title telling a touch player the touch way; the game lays it over the
-// lines that name keys, at INTRO_TOUCH_X, INTRO_TOUCH_Y.
-constexpr int INTRO_TOUCH_X = 0, INTRO_TOUCH_Y = 168, INTRO_TOUCH_W = 128, INTRO_TOUCH_H = 40;
+// A strip of a screen as it is, for lines that the game lays over it at the strip's place.
+Canvas cutOut(const Canvas& screen, int left, int top, int w, int h) {
+    Canvas c(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            c.set(x, y, screen.at(left + x, top + y));
+    return c;
+}
+
+// The corner of the title telling a touch player the touch way; the game lays it over the lines
+// that name keys, at (0, 168).
 Canvas introTouch(const Pictures& p) {
-    Canvas scene = introScene(p);
-    Canvas c(INTRO_TOUCH_W, INTRO_TOUCH_H);
-    for (int y = 0; y < INTRO_TOUCH_H; ++y)
-        for (int x = 0; x < INTRO_TOUCH_W; ++x)
-            c.set(x, y, scene.at(INTRO_TOUCH_X + x, INTRO_TOUCH_Y + y));
-    letters(c, "TAP PLAY TO START", 14, 62, 4, 'G', 'k', true);
-    letters(c, "TAP A PLACE TO WORK THERE", 14, 62, 20, 'G', 'k', true);
+    Canvas c = cutOut(introScene(p), 0, 168, 162, 40);
+    letters(c, "TAP PLAY TO START", 14, 81, 6, 'G', 'k', true);
+    letters(c, "TAP A PLACE TO WORK THERE", 14, 81, 20, 'G', 'k', true);
     return c;
 }
 
@@ -176,7 +185,7 @@ Canvas splash(const Pictures& p) {
     return c;
 }
 
-Canvas credits(const Pictures& p) {
+Canvas creditsScene(const Pictures& p) {
     Canvas c(320, 240);
     starrySky(c, "nnbvP", 29);
     logo(c, 160, 8, 44);
@@ -193,7 +202,19 @@ Canvas credits(const Pictures& p) {
         c.paste(pictureNamed(p, "osd/customer" + std::to_string(n + 1) + "_happy.bmp"), 22 + n * 58,
                 166);
     c.fill(0, 208, 320, 2, 'E');
+    return c;
+}
+
+Canvas credits(const Pictures& p) {
+    Canvas c = creditsScene(p);
     letters(c, "SPACE, ENTER, B, CTRL OR A CLICK TO QUIT", 18, 160, 216, 'Y', 'k', true);
+    return c;
+}
+
+// The credits' last line the touch way; the game lays it over the keys' line, at (0, 210).
+Canvas creditsTouch(const Pictures& p) {
+    Canvas c = cutOut(creditsScene(p), 0, 210, 320, 30);
+    letters(c, "TAP TO QUIT", 18, 160, 6, 'Y', 'k', true);
     return c;
 }
 
@@ -233,5 +254,6 @@ void paintScreens(Pictures& out) {
     out.push_back({"osd/introbutton_quit.bmp", menuButton("QUIT", true)});
     out.push_back({"osd/intro_touch.bmp", introTouch(out)});
     out.push_back({"bg/credits.bmp", thanks});
+    out.push_back({"osd/credits_touch.bmp", creditsTouch(out)});
     out.push_back({"osd/popup.bmp", popup()});
 }

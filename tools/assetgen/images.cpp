@@ -16,6 +16,7 @@ Pictures allPictures() {
     paintWidgets(pictures);
     paintIngredients(pictures);
     paintHints(pictures);
+    paintLetters(pictures);
     paintScreens(pictures);
     return pictures;
 }

@@ -2,6 +2,8 @@
 
 #include "synth.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <lame/lame.h>
 #include <memory>
@@ -11,8 +13,10 @@ namespace {
 
 constexpr int BIT_RATE_KBPS = 96;
 
-// What counts as silent for the tail a loop hands to the decoder's delay.
-constexpr int SILENT_TAIL_LEVEL = 64;
+// A loop's notes fade out into the decoder's delay, and what rings on past the loop point
+// into its start fades in from it, over this long: short enough to keep the music going,
+// long enough not to click.
+constexpr long SEAM_FADE_SAMPLES = SAMPLE_RATE / 200;
 
 // Byte length of each frame, from its header, up to the first byte that is not one.
 std::vector<size_t> frameLengths(const std::vector<std::uint8_t>& bytes) {
@@ -39,9 +43,13 @@ std::vector<std::uint8_t> encodeMp3(const std::vector<std::int16_t>& pcm, bool l
             static_cast<long>(pcm.size()) < 4 * MP3_CODEC_DELAY)
             throw std::runtime_error("a loop must be a whole number of MP3 frames long");
         input.resize(pcm.size() - MP3_CODEC_DELAY);
-        for (size_t i = input.size(); i < pcm.size(); i++)
-            if (std::abs(pcm[i]) > SILENT_TAIL_LEVEL)
-                throw std::runtime_error("a loop must end in 50 ms of silence");
+        const size_t size = input.size();
+        for (long i = 0; i < SEAM_FADE_SAMPLES; i++) {
+            const double gain = static_cast<double>(i) / SEAM_FADE_SAMPLES;
+            input[i] = static_cast<std::int16_t>(std::lround(input[i] * gain));
+            input[size - 1 - i] =
+                static_cast<std::int16_t>(std::lround(input[size - 1 - i] * gain));
+        }
     }
 
     std::unique_ptr<lame_global_flags, int (*)(lame_global_flags*)> lame(lame_init(), lame_close);
@@ -89,4 +97,23 @@ std::vector<std::uint8_t> encodeMp3(const std::vector<std::int16_t>& pcm, bool l
         bytes.resize(keep);
     }
     return bytes;
+}
+
+std::vector<std::int16_t> decodeMp3(const std::vector<std::uint8_t>& bytes) {
+    std::unique_ptr<hip_global_flags, int (*)(hip_t)> hip(hip_decode_init(), hip_decode_exit);
+    if (!hip)
+        throw std::runtime_error("hip_decode_init failed");
+    std::vector<std::uint8_t> input = bytes; // the decoder reads through a pointer to non-const
+    std::vector<std::int16_t> samples;
+    std::vector<short> left(1 << 16), right(1 << 16);
+    constexpr size_t CHUNK = 512; // bytes in a call; a few frames out at most
+    for (size_t at = 0; at < input.size(); at += CHUNK) {
+        const int decoded =
+            hip_decode(hip.get(), input.data() + at, std::min(CHUNK, input.size() - at),
+                       left.data(), right.data());
+        if (decoded < 0)
+            throw std::runtime_error("the MP3 stream does not decode");
+        samples.insert(samples.end(), left.begin(), left.begin() + decoded);
+    }
+    return samples;
 }

@@ -36,26 +36,30 @@ double polyBlep(double phase, double step) {
     return 0.0;
 }
 
-double envelope(const Voice& v, double t) {
-    if (t < v.attack)
-        return t / v.attack;
-    t -= v.attack;
-    if (t < v.sustain)
-        return 1.0 + v.punch * (1.0 - t / v.sustain);
-    t -= v.sustain;
-    if (t < v.decay) {
-        double left = 1.0 - t / v.decay;
-        return left * left;
-    }
-    return 0.0;
-}
-
 // A one-pole filter's coefficient for a cutoff; 1 lets everything through.
 double onePole(double cutoff) {
     return cutoff > 0.0 ? 1.0 - std::exp(-2.0 * PI * cutoff / SAMPLE_RATE) : 1.0;
 }
 
 } // namespace
+
+// The attack rises to the punch's top, which falls back to the held level over the sustain (or,
+// without one, over the decay), so the level never steps from one sample to the next.
+double envelopeLevel(const Voice& v, double t) {
+    if (t < 0.0)
+        return 0.0;
+    if (t < v.attack)
+        return (1.0 + v.punch) * t / v.attack;
+    t -= v.attack;
+    if (t < v.sustain)
+        return 1.0 + v.punch * (1.0 - t / v.sustain);
+    t -= v.sustain;
+    if (t < v.decay) {
+        const double left = 1.0 - t / v.decay;
+        return (v.sustain > 0.0 ? 1.0 : 1.0 + v.punch) * left * left;
+    }
+    return 0.0;
+}
 
 long voiceSamples(const Voice& voice) {
     return std::lround((voice.attack + voice.sustain + voice.decay) * SAMPLE_RATE);
@@ -125,7 +129,7 @@ void addVoice(std::vector<float>& mix, long start, const Voice& voice, bool wrap
         highLow += highCoef * (sample - highLow);
         sample = voice.highpass > 0.0 ? sample - highLow : sample;
 
-        mix[at] += static_cast<float>(sample * envelope(voice, t) * voice.volume);
+        mix[at] += static_cast<float>(sample * envelopeLevel(voice, t) * voice.volume);
     }
 }
 
@@ -135,4 +139,11 @@ std::vector<std::int16_t> toPcm16(const std::vector<float>& samples) {
         pcm[i] = static_cast<std::int16_t>(
             std::lround(std::clamp(static_cast<double>(samples[i]), -1.0, 1.0) * 32767.0));
     return pcm;
+}
+
+std::vector<float> toFloat(const std::vector<std::int16_t>& pcm) {
+    std::vector<float> samples(pcm.size());
+    for (size_t i = 0; i < pcm.size(); i++)
+        samples[i] = pcm[i] / 32767.0f;
+    return samples;
 }

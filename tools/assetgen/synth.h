@@ -26,7 +26,7 @@ struct Voice {
     double attack = 0.005;     // seconds rising from silence
     double sustain = 0.1;      // seconds held
     double decay = 0.1;        // seconds falling back to silence
-    double punch = 0.0;        // extra level at the start of the sustain, fading over it
+    double punch = 0.0;        // extra level the attack rises to, fading over the sustain
     double vibratoDepth = 0.0; // semitones
     double vibratoRate = 0.0;  // Hz
     double lowpass = 0.0;      // cutoff in Hz, 0 for none
@@ -34,6 +34,9 @@ struct Voice {
     double volume = 0.5;
     std::uint32_t seed = 1; // for the noise
 };
+
+// The envelope's level t seconds into the voice: 0 to 1, or 1 + punch at the punch's top.
+double envelopeLevel(const Voice& voice, double t);
 
 // Samples from the first to the last of the voice's envelope.
 long voiceSamples(const Voice& voice);
@@ -48,3 +51,4 @@ double noteFrequency(double midiNote);
 
 // Full scale is +-1; anything beyond is clipped.
 std::vector<std::int16_t> toPcm16(const std::vector<float>& samples);
+std::vector<float> toFloat(const std::vector<std::int16_t>& pcm);

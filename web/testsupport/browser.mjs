@@ -37,25 +37,30 @@ export let nativeLevel0;
 export let nativePause;
 // The intro as a touch player sees it: the lines that name keys tell the touch way.
 export let nativeIntroTouch;
+export let nativeShift;
 
 // The desktop game's screens, drawn headless: the intro still, level 0 two frames after the
-// action key started it from the intro, and its pause menu two frames after the back key.
+// action key started it from the intro, its pause menu two frames after the back key, and the
+// level again once the night's banner is gone, some 4 s into the shift.
 export function nativeScreens() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nightcone-native-'));
   try {
     const script = path.join(folder, 'start.txt');
-    fs.writeFileSync(script, '1 key lctrl\n4 key escape\n');
+    fs.writeFileSync(script, '1 key lctrl\n4 key escape\n8 key escape\n');
     execFileSync(nativeBinary, [
-      '--fast', '--clock', '1000', '--frames', '7', '--script', script,
+      '--fast', '--clock', '1000', '--frames', '100', '--script', script,
       '--screenshot', `0:${folder}/intro.bmp`, '--screenshot', `3:${folder}/level0.bmp`,
-      '--screenshot', `6:${folder}/pause.bmp`,
+      '--screenshot', `6:${folder}/pause.bmp`, '--screenshot', `99:${folder}/shift.bmp`,
     ], {
       cwd: path.dirname(nativeBinary),
       env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
       stdio: ['ignore', 'ignore', 'inherit'],
     });
     const screen = (name) => readBmp(fs.readFileSync(path.join(folder, `${name}.bmp`)));
-    return { intro: screen('intro'), level0: screen('level0'), pause: screen('pause') };
+    return {
+      intro: screen('intro'), level0: screen('level0'), pause: screen('pause'),
+      shift: screen('shift'),
+    };
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
@@ -78,7 +83,9 @@ export function pasted(screen, picture, x, y) {
 
 before(async () => {
   fs.mkdirSync(outputDir, { recursive: true });
-  ({ intro: nativeIntro, level0: nativeLevel0, pause: nativePause } = nativeScreens());
+  ({
+    intro: nativeIntro, level0: nativeLevel0, pause: nativePause, shift: nativeShift,
+  } = nativeScreens());
   nativeIntroTouch = pasted(nativeIntro, gamePicture('osd/intro_touch.bmp'), 0, 168);
   // The pause menu must stand out from the level behind it, or finding it would prove nothing.
   assert.ok(countDifferences(nativePause, nativeLevel0) > MOSTLY, 'the pause menu covers the level');
@@ -263,47 +270,72 @@ export function desktopTrace(scriptPath, frames, startLevelText = null) {
 }
 
 // A phone on a weak cell: 1.6 Mbit/s down, 150 ms each way, as Lighthouse's mobile profile.
-const WEAK_CELL = {
+export const WEAK_CELL = {
   offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8,
 };
 
-// Tells the test, through its binding testStartOffered, the moment the start is offered.
+// The soonest the given bytes can be here on the weak cell: one round trip, then every byte at
+// the link's full speed.
+export function weakCellLimitMilliseconds(bytes) {
+  return Math.round(WEAK_CELL.latency + (bytes / WEAK_CELL.downloadThroughput) * 1000);
+}
+
+// Hands the test, through its binding testStartOffered, the page's own clock (milliseconds since
+// the visit began) at the moment the start is offered.
 function reportStartOffered() {
   document.addEventListener('DOMContentLoaded', () => {
     const start = document.getElementById('start');
     const observer = new MutationObserver(() => {
       if (start.disabled || start.hidden) return;
       observer.disconnect();
-      window.testStartOffered();
+      window.testStartOffered(performance.now());
     });
     observer.observe(start, { attributes: true });
   });
 }
 
+// How long the responses of a visit still under way may take to finish once the start is offered.
+const RESPONSES_FINISH_MILLISECONDS = 10000;
+
 // A first visit of the page at url on a weak cell, the processor slowed the given times: once
-// the start is offered, the milliseconds until it and the bytes the browser received before it.
+// the start is offered, the milliseconds until it by the page's own clock, the bytes of the
+// responses asked for before it, each counted once, whole, as it came over the network (with its
+// headers, compressed as it came), and when the last of them came.
 export async function visitUntilStart(page, url, cpuSlowdown = 1) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Network.enable');
   await cdp.send('Network.emulateNetworkConditions', WEAK_CELL);
   if (cpuSlowdown > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
-  let received = 0;
-  // What comes over the network: the game's script, run from a blob address the page makes of
-  // its pack, is no download.
-  const downloads = new Set();
+  // By request: the bytes of the whole response once it has finished, null before. What comes
+  // over the network only: the game's script, run from a blob address the page makes of its pack,
+  // is no download.
+  const responses = new Map();
   cdp.on('Network.requestWillBeSent', (event) => {
-    if (/^https?:/.test(event.request.url)) downloads.add(event.requestId);
+    if (/^https?:/.test(event.request.url) && !responses.has(event.requestId)) responses.set(event.requestId, null);
   });
-  cdp.on('Network.dataReceived', (event) => {
-    if (downloads.has(event.requestId)) received += event.encodedDataLength || event.dataLength;
-  });
+  const finished = (event, bytes) => { if (responses.has(event.requestId)) responses.set(event.requestId, bytes); };
+  cdp.on('Network.loadingFinished', (event) => finished(event, event.encodedDataLength));
+  cdp.on('Network.loadingFailed', (event) => finished(event, 0));
   let offered;
-  await page.exposeFunction('testStartOffered', () => {
-    offered = { at: Date.now(), bytes: received };
-  });
+  const startOffered = new Promise((resolve) => { offered = resolve; });
+  await page.exposeFunction('testStartOffered', (milliseconds) => offered({ milliseconds, asked: [...responses.keys()] }));
   await page.addInitScript(reportStartOffered);
-  const opened = Date.now();
   await page.goto(`${url}/index.html`);
-  await waitForStart(page);
-  return { milliseconds: offered.at - opened, bytes: offered.bytes };
+  const { milliseconds, asked } = await startOffered;
+  const deadline = Date.now() + RESPONSES_FINISH_MILLISECONDS;
+  while (asked.some((id) => responses.get(id) === null) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  const bytes = asked.reduce((sum, id) => sum + (responses.get(id) || 0), 0);
+  return { milliseconds: Math.round(milliseconds), bytes, lastByteMilliseconds: await lastByteBefore(page, milliseconds) };
+}
+
+// By the page's own clock, when the last byte came of what came before the given time: the page
+// and every download it finished by then.
+function lastByteBefore(page, milliseconds) {
+  return page.evaluate((until) => {
+    const ends = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .map((entry) => entry.responseEnd).filter((end) => end <= until);
+    return Math.round(Math.max(...ends));
+  }, milliseconds);
 }

@@ -3,11 +3,13 @@
 // the system picks (or the one given, to serve a folder again at the same address), and counts
 // what it is asked and what it sends: requests by path, the files it sent whole by path (a
 // request the browser makes to check a file it has, answered "not modified", sends none), and
-// their bytes.
+// their bytes. Asked to, it compresses text as many hosts do (gzip, for a browser that takes it);
+// what is compressed already, as the packs and the pictures, it sends as it is.
 
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -18,8 +20,9 @@ const TYPES = {
   '.mp3': 'audio/mpeg',
   '.webmanifest': 'application/manifest+json',
 };
+const COMPRESSED_TYPES = /^(text\/|application\/manifest\+json)/;
 
-export function serveFolder(folder, port = 0) {
+export function serveFolder(folder, port = 0, { gzip = false } = {}) {
   const requests = {};
   const downloads = {};
   let bytesSent = 0;
@@ -39,10 +42,15 @@ export function serveFolder(folder, port = 0) {
       return;
     }
     downloads[name] = (downloads[name] || 0) + 1;
-    response.writeHead(200, {
-      'Content-Type': type, 'Content-Length': stat.size,
-      'Last-Modified': stat.mtime.toUTCString(), ETag: etag,
-    });
+    const headers = { 'Content-Type': type, 'Last-Modified': stat.mtime.toUTCString(), ETag: etag };
+    if (gzip && COMPRESSED_TYPES.test(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      const body = zlib.gzipSync(fs.readFileSync(file));
+      bytesSent += body.length;
+      response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length,
+                                Vary: 'Accept-Encoding' }).end(body);
+      return;
+    }
+    response.writeHead(200, { ...headers, 'Content-Length': stat.size });
     const stream = fs.createReadStream(file);
     stream.on('data', (chunk) => { bytesSent += chunk.length; });
     stream.pipe(response);

@@ -68,6 +68,18 @@ export async function startWebKit() {
       const element = await session('POST', '/element', { using: 'css selector', value: selector });
       await session('POST', `/element/${element[ELEMENT]}/click`, {});
     },
+    // A finger's tap on the middle of an element.
+    tap: async (selector) => {
+      const element = await session('POST', '/element', { using: 'css selector', value: selector });
+      await session('POST', '/actions', { actions: [{
+        type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' },
+        actions: [
+          { type: 'pointerMove', origin: { [ELEMENT]: element[ELEMENT] }, x: 0, y: 0, duration: 0 },
+          { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 80 },
+          { type: 'pointerUp', button: 0 },
+        ],
+      }] });
+    },
     // Presses and lets go of each key in turn.
     keys: (...keys) => session('POST', '/actions', { actions: keyActions(keys) }),
     // A mouse click at a point of the page, in CSS pixels.

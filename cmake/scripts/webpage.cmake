@@ -1,0 +1,40 @@
+# Writes the web page (OUTPUT) from its source (PAGE): the style sheet (STYLE) and the page's own
+# scripts (each <script src="NAME.js"></script> of a file in WEB_DIR) go into the page itself,
+# where they stand, the scripts with their comments and spaces taken out by Emscripten's own
+# minifier (MINIFIER, run by NODE). The page comes in one download, and the browser lays it out
+# and runs its scripts as soon as it has come, with no second wait on the link.
+set(style_link "<link rel=\"stylesheet\" href=\"page.css\">")
+file(READ "${PAGE}" page)
+file(READ "${STYLE}" style)
+string(FIND "${page}" "${style_link}" style_at)
+if(style_at LESS 0)
+    message(FATAL_ERROR "${PAGE} no longer links page.css as ${style_link}")
+endif()
+string(REPLACE "${style_link}" "<style>\n${style}</style>" page "${page}")
+
+# The minifier needs Debian's node modules, which a Node.js from elsewhere does not search.
+set(ENV{NODE_PATH} "/usr/share/nodejs:$ENV{NODE_PATH}")
+string(REGEX MATCHALL "<script src=\"[A-Za-z0-9_-]+\\.js\"></script>" script_tags "${page}")
+if(NOT script_tags)
+    message(FATAL_ERROR "${PAGE} names none of the page's scripts")
+endif()
+foreach(tag IN LISTS script_tags)
+    string(REGEX REPLACE "^<script src=\"([A-Za-z0-9_-]+\\.js)\"></script>$" "\\1" name "${tag}")
+    execute_process(COMMAND "${NODE}" "${MINIFIER}" "${WEB_DIR}/${name}" minifyWhitespace
+        OUTPUT_VARIABLE code OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    # Inside the page, these would end the script or start a comment there.
+    string(TOLOWER "${code}" lower)
+    foreach(breaker "</script" "<!--")
+        string(FIND "${lower}" "${breaker}" breaker_at)
+        if(NOT breaker_at LESS 0)
+            message(FATAL_ERROR "web/${name} holds ${breaker}, which cannot stand inside the page")
+        endif()
+    endforeach()
+    string(REPLACE "${tag}" "<script>${code}</script>" page "${page}")
+endforeach()
+# The page is served without the scripts' own files.
+string(FIND "${page}" "<script src=" unwritten_at)
+if(NOT unwritten_at LESS 0)
+    message(FATAL_ERROR "${PAGE} names a script that is not a file of web/ as <script src=\"NAME.js\"></script>")
+endif()
+file(WRITE "${OUTPUT}" "${page}")
