@@ -1,14 +1,16 @@
-# A cross build (cmake/toolchains/arm64.cmake, cmake/toolchains/armhf.cmake) cannot run the build
-# machine's tools as its own, so it takes them from a native build of the same tree, as the web
-# build does: the generated assets, copied into this build's assets/ for the game, its install
-# and its tests, and the generator and its review, which the asset tests run.
+# A cross build (cmake/toolchains/arm64.cmake, cmake/toolchains/armhf.cmake, or debian/rules for
+# dpkg-buildpackage -a) cannot run the build machine's tools as its own, so it takes them from a
+# native build of the same tree, as the web build does: the generated assets, copied into this
+# build's assets/ for the game, its install and its tests, and the generator and its review,
+# which the asset tests run. The native build may be of the generator alone
+# (NIGHTCONE_ASSETGEN_ONLY, as debian/rules makes it).
 
 set(NIGHTCONE_NATIVE_BUILD_DIR "" CACHE PATH
     "A native build of this tree whose assets and asset tools a cross build takes")
 set(nativeAssets ${NIGHTCONE_NATIVE_BUILD_DIR}/assets)
 if(NOT EXISTS "${nativeAssets}/.stamp")
     message(FATAL_ERROR "NIGHTCONE_NATIVE_BUILD_DIR must name a native build with its assets "
-                        "generated (scripts/test-arm64 builds one first)")
+                        "generated (scripts/build-arm and debian/rules build one first)")
 endif()
 
 foreach(tool assetgen assetreview)
