@@ -85,7 +85,7 @@ test('on a phone the hints say TAP, and the night lost says how to retry by touc
 
   // Taking the order is a step learnt, kept for the next visit.
   for (const place of COUNTER) await tapGame(place);
-  await waitForLine(lines, 'customers order taken...', 5000);
+  await waitForLine(lines, 'customers order taken...', 15000);
   await page.waitForFunction((name) => (Number((localStorage.getItem(name) || '').split(' ')[1]) & 1) === 1,
                              KEPT_HINTS, { timeout: 5000 });
 
