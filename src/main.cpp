@@ -208,10 +208,26 @@ void continueFromKeptNight() {
         fprintf(stderr, "nightcone: %s\n", problem.c_str());
 }
 
+#ifdef __EMSCRIPTEN__
+// The page remembers the night last started in its own storage (web/nights.js).
+void keepNightOnPage(int level) {
+    EM_ASM(
+        {
+            if (Module['onNightStarted'])
+                Module['onNightStarted']($0);
+        },
+        level);
+}
+#else
+void keepNightOnPage(int) {}
+#endif
+
 // Each night started is kept for the next run; a full disk costs a line and never the game.
 void keepNight(ShellChange change) {
-    if (nightFile.empty() ||
-        (change != SHELL_CHANGE_GAME_STARTED && change != SHELL_CHANGE_LEVEL_CREATED))
+    if (change != SHELL_CHANGE_GAME_STARTED && change != SHELL_CHANGE_LEVEL_CREATED)
+        return;
+    keepNightOnPage(shell->GetLevel());
+    if (nightFile.empty())
         return;
     std::string problem;
     if (!nightstateWrite(nightFile, shell->GetLevel(), problem))

@@ -19,9 +19,9 @@ var gameLoader = (function() {
   var TUNES_IN_GAME = '/assets/sfx/';
   // The browser's SDL_ttf draws with the CSS font family named by the path the game opens.
   var FONT_FAMILY = 'assets/font/shlop.ttf';
-  var TITLE_TUNE = 'music_title.mp3';
-  var FAILED_TUNE = 'music_failed.mp3';
-  var NIGHT_TUNES = ['music_world0.mp3', 'music_world1.mp3', 'music_world2.mp3', 'music_world3.mp3'];
+  var TITLE_TUNE = gameCampaign.titleTune;
+  var FAILED_TUNE = gameCampaign.failedTune;
+  var NIGHT_TUNES = gameCampaign.nightTunes;
   var RETRY_MILLISECONDS = 3000;
   // The longest the page's thread keeps to writing files before it lets the page go on.
   var SLICE_MILLISECONDS = 8;

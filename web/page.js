@@ -30,7 +30,6 @@
   var night = asked.night || gameNights.remembered();
   var START_LEVEL_FILE = '/assets/start_level.txt';
   var BEST_PALMS_FILE = '/kept/bestpalms';
-  var NIGHT_STARTED = 'GAME ENGINE: CREATE LEVEL - Done';
   var startLevelWritten = false;
   // Between the start and the game's end the game runs, and stops while the page is put away.
   var running = false;
@@ -90,8 +89,8 @@
 
   function offerNights() {
     if (asked.ignored !== undefined) {
-      notice.textContent = '"?level=' + asked.ignored + '" is not a night from 1 to 20, so the ' +
-                           'page ignores it.';
+      notice.textContent = '"?level=' + asked.ignored + '" is not a night from 1 to ' +
+                           gameNights.count + ', so the page ignores it.';
       notice.hidden = false;
     }
     if (asked.night) {
@@ -146,10 +145,9 @@
     },
     filesReady: gameLoader.filesReady,
     waitForTune: gameLoader.waitForTune,
-    // The night a player last started is kept for the next visit.
-    onTraceLine: function(line) {
-      if (line.indexOf(NIGHT_STARTED) < 0) return;
-      gameNights.remember(Module['_nightcone_level']() + 1);
+    // The night a player last started, counted from 0, is kept for the next visit.
+    onNightStarted: function(level) {
+      gameNights.remember(level + 1);
       forgetStartLevel();
     },
     onVolumeChange: soundButton.volumeChanged,
