@@ -105,10 +105,6 @@ var gameLoader = (function() {
     Object.keys(files).forEach(function(path) { keepFile(path, files[path]); });
   }
 
-  function nextTask() {
-    return new Promise(function(resolve) { setTimeout(resolve, 0); });
-  }
-
   // Resolves once every file is kept, a few files a task: the rest comes while the player is on
   // the page, whose buttons and drawing must not wait for a whole pack.
   function keepInSlices(files) {
@@ -119,9 +115,9 @@ var gameLoader = (function() {
         var path = paths.shift();
         keepFile(path, files[path]);
       }
-      return paths.length > 0 ? nextTask().then(keepSome) : null;
+      return paths.length > 0 ? gamePacks.nextTask().then(keepSome) : null;
     }
-    return nextTask().then(keepSome);
+    return gamePacks.nextTask().then(keepSome);
   }
 
   // The game's file system is there just before the game starts: the files that came are
@@ -295,7 +291,7 @@ var gameLoader = (function() {
         return;
       }
       // Starting the game's script takes a task of its own.
-      return nextTask().then(function() { runScript(first.files); });
+      return gamePacks.nextTask().then(function() { runScript(first.files); });
     });
   }
 

@@ -12,6 +12,8 @@ endif()
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 # The desktop's random numbers, so that a session recorded in the browser replays on the desktop.
 target_sources(nightcone PRIVATE ${CMAKE_SOURCE_DIR}/src/base/browserrand.cpp)
+# The functions the page calls, and what the game tells the page.
+target_sources(nightcone PRIVATE ${CMAKE_SOURCE_DIR}/src/webexports.cpp)
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
     RELATIVE ${NIGHTCONE_ASSETS_DIR} ${NIGHTCONE_ASSETS_DIR}/*)
 
