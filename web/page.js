@@ -58,11 +58,11 @@
     gameSound.start();
     if (gameRecording.replaying()) night = asked.night;
     var args = gameRecording.argumentsToStart(night);
-    gameLoader.writeFile(BEST_PALMS_FILE, gameNights.bestPalms());
+    gameFiles.writeFile(BEST_PALMS_FILE, gameNights.bestPalms());
     if (night) {
-      gameLoader.writeFile(START_LEVEL_FILE, String(night - 1) + '\n');
+      gameFiles.writeFile(START_LEVEL_FILE, String(night - 1) + '\n');
       startLevelWritten = true;
-      gameLoader.playFrom(night);
+      gameFiles.playFrom(night);
     }
     running = true;
     Module['callMain'](args);
@@ -140,11 +140,11 @@
       loading.hidden = true;
       offerNights();
       gameRecording.gameIsReady(offerReplay);
-      gameLoader.fetchTheRest(night || 1);
-      gameLoader.whenAllHere(keepForOffline);
+      gameFiles.fetchTheRest(night || 1);
+      gameFiles.whenAllHere(keepForOffline);
     },
-    filesReady: gameLoader.filesReady,
-    waitForTune: gameLoader.waitForTune,
+    filesReady: gameFiles.filesReady,
+    waitForTune: gameFiles.waitForTune,
     // The night a player last started, counted from 0, is kept for the next visit.
     onNightStarted: function(level) {
       gameNights.remember(level + 1);
