@@ -5,12 +5,12 @@
 #include "base/quitsignal.h"
 #include "base/steadyclock.h"
 #include "base/wallclock.h"
+#include "gamerun.h"
 #include "platform/assetdir.h"
 #include "platform/display.h"
 #include "platform/displaylost.h"
 #include "platform/draw.h"
 #include "platform/gamepad.h"
-#include "platform/inputkind.h"
 #include "platform/pacing.h"
 #include "platform/soundplayer.h"
 #include "platform/surfaceptr.h"
@@ -24,6 +24,7 @@
 #include "shell/popup.h"
 #include "shell/shell.h"
 #include "shell/startlevel.h"
+#include "webexports.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
@@ -70,12 +71,6 @@ bool hintsUnkeptTold = false;
 // Where the player's best palms are kept: beside the night with --continue, in the page's own
 // folder in the browser; empty where they are not kept.
 std::string bestPalmsFile;
-#ifdef __EMSCRIPTEN__
-// The page fills it from its storage before the game starts (web/page.js).
-constexpr const char* PAGE_BEST_PALMS_FILE = "/kept/bestpalms";
-// From web/sdl_web.js: the page keeps the bests in its storage for the next visit.
-extern "C" void nightcone_keep_best_palms(const char* text);
-#endif
 
 // A step of the start-up that ends in main's result, 0 when the game ran to its end.
 using StartStep = int (*)();
@@ -210,28 +205,15 @@ void continueFromKeptNight() {
 
 // Each night started is kept for the next run; a full disk costs a line and never the game.
 void keepNight(ShellChange change) {
-    if (nightFile.empty() ||
-        (change != SHELL_CHANGE_GAME_STARTED && change != SHELL_CHANGE_LEVEL_CREATED))
+    if (change != SHELL_CHANGE_GAME_STARTED && change != SHELL_CHANGE_LEVEL_CREATED)
+        return;
+    webexportsKeepNight(shell->GetLevel());
+    if (nightFile.empty())
         return;
     std::string problem;
     if (!nightstateWrite(nightFile, shell->GetLevel(), problem))
         fprintf(stderr, "nightcone: %s\n", problem.c_str());
 }
-
-#ifdef __EMSCRIPTEN__
-// The page keeps what the hints taught in its own storage (web/hintskept.js).
-void keepHintsOnPage(const HintProgress& progress) {
-    EM_ASM(
-        {
-            if (Module['keepHints'])
-                Module['keepHints']($0, $1, $2, $3, $4);
-        },
-        progress.survivedANight, progress.stepsDone, progress.machinesMet, progress.threeItemsMet,
-        progress.mouseTold);
-}
-#else
-void keepHintsOnPage(const HintProgress&) {}
-#endif
 
 void startHints() {
     if (!harness->options.hints)
@@ -251,7 +233,7 @@ void keepHints() {
     if (!hints || hints->Progress() == keptHints)
         return;
     keptHints = hints->Progress();
-    keepHintsOnPage(keptHints);
+    webexportsKeepHints(keptHints);
     std::string problem;
     if (hintFile.empty() || hintmemoryWrite(hintFile, keptHints, problem) || hintsUnkeptTold)
         return;
@@ -262,17 +244,14 @@ void keepHints() {
 // Each result counts towards the best palms; a file that cannot be written costs a line. The
 // page keeps them in its own storage: its file only brings them in.
 void keepBestPalms(ShellChange change) {
-    if (bestPalmsFile.empty() ||
-        (change != SHELL_CHANGE_LEVEL_FAILED && change != SHELL_CHANGE_LEVEL_COMPLETE &&
-         change != SHELL_CHANGE_GAME_COMPLETE))
+    if (change != SHELL_CHANGE_LEVEL_FAILED && change != SHELL_CHANGE_LEVEL_COMPLETE &&
+        change != SHELL_CHANGE_GAME_COMPLETE)
         return;
-#ifdef __EMSCRIPTEN__
-    nightcone_keep_best_palms(bestpalmsText(shell->GetBestPalms()).c_str());
-#else
+    if (webexportsKeepBestPalms(shell->GetBestPalms()) || bestPalmsFile.empty())
+        return;
     std::string problem;
     if (!bestpalmsWrite(bestPalmsFile, shell->GetBestPalms(), problem))
         fprintf(stderr, "nightcone: %s\n", problem.c_str());
-#endif
 }
 
 // One frame, the same on the desktop and in the browser, and the time the next one is due.
@@ -320,29 +299,6 @@ void endWithoutDisplay() {
 }
 
 #ifdef __EMSCRIPTEN__
-// From web/sdl_web.js: the browser's main loop stops and starts again, and the page lives on
-// in between.
-extern "C" void nightcone_stop_frames();
-extern "C" void nightcone_restart_frames();
-
-// The level the page asked for before the shell was there to take it.
-std::optional<int> volumeBeforeStart;
-// What the page kept of the hints, handed over before the game has its hints.
-std::optional<HintProgress> hintsBeforeStart;
-
-// The page tells when the player puts it away and comes back.
-bool putAway = false;
-bool framesStopped = false;
-
-// A shift under way waits in its pause popup while the page runs no frames.
-void stopFramesWhileAway() {
-    if (!putAway || !shell || framesStopped)
-        return;
-    shell->PauseShift();
-    nightcone_stop_frames();
-    framesStopped = true;
-}
-
 // The page's animation frames come faster than the game's; a frame runs on the first one at or
 // after its time.
 void runFrameWhenDue() {
@@ -358,7 +314,7 @@ void runFrameWhenDue() {
 
 void runLoop() {
     emscripten_set_main_loop(runFrameWhenDue, 0, 0);
-    stopFramesWhileAway();
+    webexportsStopFramesWhileAway();
 }
 #else
 void runLoop() {
@@ -379,18 +335,9 @@ int startLoop() {
                                                   playButton.get(), quitButton.get()},
                                     *gameEngine, *popup, *soundPlayer, START_LEVEL_FILE,
                                     harness->options.level);
-#ifdef __EMSCRIPTEN__
-    if (volumeBeforeStart)
-        shell->SetVolume(*volumeBeforeStart);
-#endif
     continueFromKeptNight();
     startHints();
-#ifdef __EMSCRIPTEN__
-    if (hintsBeforeStart && hints)
-        hints->SetProgress(*hintsBeforeStart);
-    bestPalmsFile = PAGE_BEST_PALMS_FILE;
-    shell->KeepBestPalms(bestpalmsRead(bestPalmsFile));
-#endif
+    webexportsGameStarts();
     frameDeadline = steadyclockMilliseconds();
     SDL_Event stale;
     while (SDL_PollEvent(&stale)) {
@@ -399,22 +346,15 @@ int startLoop() {
     return 0;
 }
 
-#ifdef __EMSCRIPTEN__
-// From web/sdl_web.js: whether the page has every picture and sound the game loads now. On a
-// slow link they may still be coming when the splash is over; the black screen waits for them.
-extern "C" int nightcone_files_ready();
+// In the browser, the pictures and sounds the game loads now may still be coming on a slow link
+// when the splash is over; the black screen waits for them.
 constexpr Uint32 FILE_WAIT_MILLISECONDS = 100;
 
 int startLoopOnceLoaded() {
-    if (!nightcone_files_ready())
+    if (!webexportsFilesReady())
         return continueAfter(FILE_WAIT_MILLISECONDS, startLoopOnceLoaded);
     return startLoop();
 }
-#else
-int startLoopOnceLoaded() {
-    return startLoop();
-}
-#endif
 
 int showBlack() {
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
@@ -430,65 +370,17 @@ int showSplash() {
 }
 } // namespace
 
-#ifdef __EMSCRIPTEN__
-extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_put_away() {
-    putAway = true;
-    stopFramesWhileAway();
+Shell* gamerunShell() {
+    return shell.get();
 }
 
-// The night under way, counted from 0, which the page remembers for the next visit.
-extern "C" EMSCRIPTEN_KEEPALIVE int nightcone_level() {
-    return shell ? shell->GetLevel() : 0;
+Hints* gamerunHints() {
+    return hints.get();
 }
 
-// The page's sound button: a level from 0 (muted) to 128. A level set before the game has its
-// sound waits for it.
-extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_volume(int level) {
-    if (shell)
-        shell->SetVolume(level);
-    else
-        volumeBeforeStart = level;
-}
-
-// What the hints taught on an earlier visit, from the page's storage.
-extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_set_hints(int survived, int steps, int machines,
-                                                         int threeItems, int mouseTold) {
-    HintProgress progress;
-    progress.survivedANight = survived != 0;
-    progress.stepsDone = static_cast<unsigned>(steps);
-    progress.machinesMet = static_cast<unsigned>(machines);
-    progress.threeItemsMet = threeItems != 0;
-    progress.mouseTold = mouseTold != 0;
-    if (hints)
-        hints->SetProgress(progress);
-    else
-        hintsBeforeStart = progress;
+void gamerunHintsKept(const HintProgress& progress) {
     keptHints = progress;
 }
-
-// The page turns a pad into keys; it says so before the press.
-extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_next_press_from(int kind) {
-    inputkindNextPressFrom(static_cast<InputKind>(kind));
-}
-
-// The page checks a recording before it offers to play it, so that the game never starts from
-// half of one: what is wrong with it, naming the file and line, or nothing.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* nightcone_check_script(const char* path) {
-    static std::string error;
-    error.clear();
-    if (std::unique_ptr<std::istream> in = inputscriptOpen(path, error))
-        inputscriptCheck(*in, path, error);
-    return error.c_str();
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void nightcone_come_back() {
-    putAway = false;
-    if (!framesStopped)
-        return;
-    framesStopped = false;
-    nightcone_restart_frames();
-}
-#endif
 
 int main(int argc, char** argv) {
     int exitStatus = 0;

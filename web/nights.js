@@ -1,13 +1,13 @@
-// The night the page starts the game at: asked for with ?level=N (N from 1 to 20, as the popups
-// count), or the one the player last started on this browser, which the page remembers.
+// The night the page starts the game at: asked for with ?level=N (N from 1 to the campaign's last
+// night, as the popups count), or the one the player last started on this browser, which the page
+// remembers. The campaign's facts come from the game's own tables (gameCampaign, written by the
+// build).
 var gameNights = (function() {
   'use strict';
 
-  var NIGHTS = 20;
+  var NIGHTS = gameCampaign.nights;
   var KEPT_AS = 'nightcone-night';
   var BEST_PALMS_KEPT_AS = 'nightcone-best-palms';
-  // Nights share a tune five by five (music_world0 for nights 1 to 5, and so on).
-  var NIGHTS_PER_TUNE = 5;
 
   function nightFrom(text) {
     if (!/^[0-9]{1,2}$/.test(text)) return null;
@@ -16,6 +16,7 @@ var gameNights = (function() {
   }
 
   return {
+    count: NIGHTS,
     // {night} for a good ?level=N, {ignored: text} for any other value, {} without one.
     asked: function() {
       var params = new URLSearchParams(window.location.search);
@@ -40,7 +41,7 @@ var gameNights = (function() {
     },
     // The tune a night plays, by its file's name.
     tuneOf: function(night) {
-      return 'music_world' + Math.floor((night - 1) / NIGHTS_PER_TUNE) + '.mp3';
+      return gameCampaign.nightTunes[Math.floor((night - 1) / gameCampaign.nightsPerTune)];
     },
   };
 })();

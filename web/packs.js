@@ -15,6 +15,7 @@ var gamePacks = (function() {
     return bytes.length >= 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
   }
 
+  // Resolves in a task of its own, once the page has had its turn.
   function nextTask() {
     return new Promise(function(resolve) { setTimeout(resolve, 0); });
   }
@@ -167,5 +168,6 @@ var gamePacks = (function() {
     openAsItComes: function(body, counted) {
       return unpackAsItComes(body, counted).then(split);
     },
+    nextTask: nextTask,
   };
 })();

@@ -30,7 +30,6 @@
   var night = asked.night || gameNights.remembered();
   var START_LEVEL_FILE = '/assets/start_level.txt';
   var BEST_PALMS_FILE = '/kept/bestpalms';
-  var NIGHT_STARTED = 'GAME ENGINE: CREATE LEVEL - Done';
   var startLevelWritten = false;
   // Between the start and the game's end the game runs, and stops while the page is put away.
   var running = false;
@@ -59,11 +58,11 @@
     gameSound.start();
     if (gameRecording.replaying()) night = asked.night;
     var args = gameRecording.argumentsToStart(night);
-    gameLoader.writeFile(BEST_PALMS_FILE, gameNights.bestPalms());
+    gameFiles.writeFile(BEST_PALMS_FILE, gameNights.bestPalms());
     if (night) {
-      gameLoader.writeFile(START_LEVEL_FILE, String(night - 1) + '\n');
+      gameFiles.writeFile(START_LEVEL_FILE, String(night - 1) + '\n');
       startLevelWritten = true;
-      gameLoader.playFrom(night);
+      gameFiles.playFrom(night);
     }
     running = true;
     Module['callMain'](args);
@@ -90,8 +89,8 @@
 
   function offerNights() {
     if (asked.ignored !== undefined) {
-      notice.textContent = '"?level=' + asked.ignored + '" is not a night from 1 to 20, so the ' +
-                           'page ignores it.';
+      notice.textContent = '"?level=' + asked.ignored + '" is not a night from 1 to ' +
+                           gameNights.count + ', so the page ignores it.';
       notice.hidden = false;
     }
     if (asked.night) {
@@ -141,15 +140,14 @@
       loading.hidden = true;
       offerNights();
       gameRecording.gameIsReady(offerReplay);
-      gameLoader.fetchTheRest(night || 1);
-      gameLoader.whenAllHere(keepForOffline);
+      gameFiles.fetchTheRest(night || 1);
+      gameFiles.whenAllHere(keepForOffline);
     },
-    filesReady: gameLoader.filesReady,
-    waitForTune: gameLoader.waitForTune,
-    // The night a player last started is kept for the next visit.
-    onTraceLine: function(line) {
-      if (line.indexOf(NIGHT_STARTED) < 0) return;
-      gameNights.remember(Module['_nightcone_level']() + 1);
+    filesReady: gameFiles.filesReady,
+    waitForTune: gameFiles.waitForTune,
+    // The night a player last started, counted from 0, is kept for the next visit.
+    onNightStarted: function(level) {
+      gameNights.remember(level + 1);
       forgetStartLevel();
     },
     onVolumeChange: soundButton.volumeChanged,

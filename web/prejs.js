@@ -8,11 +8,9 @@ var TOOLCHAIN_NOTICES = [
   /^WARNING: copying canvas data to memory/,
 ];
 
-// Trace lines are the game's standard output; its standard error carries only real errors. The
-// page around the game reads the trace lines too.
+// Trace lines are the game's standard output; its standard error carries only real errors.
 Module['print'] = function(line) {
   console.log(line);
-  if (Module['onTraceLine']) Module['onTraceLine'](line);
 };
 Module['printErr'] = function(line) {
   var notice = TOOLCHAIN_NOTICES.some(function(pattern) { return pattern.test(line); });

@@ -9,7 +9,7 @@ var soundButton = (function() {
   var KEPT_AS = 'nightcone-sound';
   var MUTED = 'off';
   // The game's volume when it starts, from 0 to 128.
-  var START_VOLUME = 64;
+  var START_VOLUME = gameCampaign.startVolume;
 
   var button = document.getElementById('sound');
   var label = document.getElementById('sound-label');

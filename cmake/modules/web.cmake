@@ -12,6 +12,8 @@ endif()
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 # The desktop's random numbers, so that a session recorded in the browser replays on the desktop.
 target_sources(nightcone PRIVATE ${CMAKE_SOURCE_DIR}/src/base/browserrand.cpp)
+# The functions the page calls, and what the game tells the page.
+target_sources(nightcone PRIVATE ${CMAKE_SOURCE_DIR}/src/webexports.cpp)
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS LIST_DIRECTORIES false
     RELATIVE ${NIGHTCONE_ASSETS_DIR} ${NIGHTCONE_ASSETS_DIR}/*)
 
@@ -75,16 +77,28 @@ foreach(tune ${WEB_TUNES})
     list(APPEND WEB_TUNE_FILES tunes/${name})
 endforeach()
 
+# The campaign as the page needs it before the game has loaded, written by a small program from
+# the game's own tables and run by Node.js (its output goes through the shell, so this command is
+# not VERBATIM). It compiles its wasm at once: Node.js does not fetch a file by its path.
+find_program(WEB_NODE NAMES node nodejs REQUIRED)
+add_executable(webcampaign ${CMAKE_SOURCE_DIR}/tools/webcampaign/main.cpp)
+target_include_directories(webcampaign PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_options(webcampaign PRIVATE "SHELL:-s ENVIRONMENT=node"
+                                        "SHELL:-s WASM_ASYNC_COMPILATION=0")
+set(WEB_CAMPAIGN_SCRIPT ${CMAKE_BINARY_DIR}/campaign.js)
+add_custom_command(OUTPUT ${WEB_CAMPAIGN_SCRIPT}
+    COMMAND ${WEB_NODE} $<TARGET_FILE:webcampaign> > ${WEB_CAMPAIGN_SCRIPT}
+    DEPENDS webcampaign)
+
 # The page around the game (cmake/scripts/webpage.cmake writes its style sheet and its scripts
 # into it), its manifest and the generated icons it installs with.
-find_program(WEB_NODE NAMES node nodejs REQUIRED)
 file(GLOB WEB_PAGE_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/index.html -DPAGE=${WEB_DIR}/index.html
-        -DSTYLE=${WEB_DIR}/page.css -DWEB_DIR=${WEB_DIR} -DNODE=${WEB_NODE}
-        -DMINIFIER=${EMSCRIPTEN_ROOT_PATH}/tools/acorn-optimizer.js
+        -DSTYLE=${WEB_DIR}/page.css -DWEB_DIR=${WEB_DIR} -DGENERATED_DIR=${CMAKE_BINARY_DIR}
+        -DNODE=${WEB_NODE} -DMINIFIER=${EMSCRIPTEN_ROOT_PATH}/tools/acorn-optimizer.js
         -P ${CMAKE_SOURCE_DIR}/cmake/scripts/webpage.cmake
-    DEPENDS ${WEB_DIR}/index.html ${WEB_DIR}/page.css ${WEB_PAGE_SOURCES}
+    DEPENDS ${WEB_DIR}/index.html ${WEB_DIR}/page.css ${WEB_PAGE_SOURCES} ${WEB_CAMPAIGN_SCRIPT}
         ${CMAKE_SOURCE_DIR}/cmake/scripts/webpage.cmake
     VERBATIM)
 set(WEB_PAGE_FILES index.html manifest.webmanifest)

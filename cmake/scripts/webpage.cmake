@@ -1,5 +1,6 @@
 # Writes the web page (OUTPUT) from its source (PAGE): the style sheet (STYLE) and the page's own
-# scripts (each <script src="NAME.js"></script> of a file in WEB_DIR) go into the page itself,
+# scripts (each <script src="NAME.js"></script> of a file in WEB_DIR, or one the build wrote into
+# GENERATED_DIR) go into the page itself,
 # where they stand, the scripts with their comments and spaces taken out by Emscripten's own
 # minifier (MINIFIER, run by NODE). The page comes in one download, and the browser lays it out
 # and runs its scripts as soon as it has come, with no second wait on the link.
@@ -20,14 +21,18 @@ if(NOT script_tags)
 endif()
 foreach(tag IN LISTS script_tags)
     string(REGEX REPLACE "^<script src=\"([A-Za-z0-9_-]+\\.js)\"></script>$" "\\1" name "${tag}")
-    execute_process(COMMAND "${NODE}" "${MINIFIER}" "${WEB_DIR}/${name}" minifyWhitespace
+    set(source "${WEB_DIR}/${name}")
+    if(NOT EXISTS "${source}")
+        set(source "${GENERATED_DIR}/${name}")
+    endif()
+    execute_process(COMMAND "${NODE}" "${MINIFIER}" "${source}" minifyWhitespace
         OUTPUT_VARIABLE code OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     # Inside the page, these would end the script or start a comment there.
     string(TOLOWER "${code}" lower)
     foreach(breaker "</script" "<!--")
         string(FIND "${lower}" "${breaker}" breaker_at)
         if(NOT breaker_at LESS 0)
-            message(FATAL_ERROR "web/${name} holds ${breaker}, which cannot stand inside the page")
+            message(FATAL_ERROR "${source} holds ${breaker}, which cannot stand inside the page")
         endif()
     endforeach()
     string(REPLACE "${tag}" "<script>${code}</script>" page "${page}")
@@ -35,6 +40,6 @@ endforeach()
 # The page is served without the scripts' own files.
 string(FIND "${page}" "<script src=" unwritten_at)
 if(NOT unwritten_at LESS 0)
-    message(FATAL_ERROR "${PAGE} names a script that is not a file of web/ as <script src=\"NAME.js\"></script>")
+    message(FATAL_ERROR "${PAGE} names a script that is not a file of web/ or the build as <script src=\"NAME.js\"></script>")
 endif()
 file(WRITE "${OUTPUT}" "${page}")

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <string>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -34,11 +35,9 @@ bool soundplayerOpenDevice() {
 
 namespace {
 
-const char* const MUSIC_FILES[MUSIC__COUNT] = {
-    ASSETS_DIR "sfx/music_world0.mp3", ASSETS_DIR "sfx/music_world1.mp3",
-    ASSETS_DIR "sfx/music_world2.mp3", ASSETS_DIR "sfx/music_world3.mp3",
-    ASSETS_DIR "sfx/music_title.mp3",  ASSETS_DIR "sfx/music_failed.mp3",
-};
+std::string musicFile(int slot) {
+    return std::string(ASSETS_DIR "sfx/") + MUSIC_NAMES[slot] + MUSIC_EXTENSION;
+}
 
 Mix_Chunk* soundEffects[SFX__COUNT] = {};
 Mix_Music* currentMusic = nullptr;
@@ -57,7 +56,7 @@ Soundplayer::Soundplayer(SoundOutput output) : silent(output == SOUND_OUTPUT_SIL
         if (!soundEffects[i])
             fprintf(stderr, "Unable to load WAV file: %s\n", Mix_GetError());
     }
-    currentMusic = Mix_LoadMUS(MUSIC_FILES[MUSIC_TITLE]);
+    currentMusic = Mix_LoadMUS(musicFile(MUSIC_TITLE).c_str());
     if (!currentMusic)
         fprintf(stderr, "ERROR, music not loaded...\n");
     startMusic(REPEAT_MUSIC_FOREVER);
@@ -86,7 +85,7 @@ void Soundplayer::setMusic(int slot, enRepeatMusic repeat) {
     assert(slot >= 0 && slot < MUSIC__COUNT);
     if (silent)
         return;
-    Mix_Music* track = Mix_LoadMUS(MUSIC_FILES[slot]);
+    Mix_Music* track = Mix_LoadMUS(musicFile(slot).c_str());
     if (!track) {
         fprintf(stderr, "ERROR, music not loaded...\n");
         fprintf(stderr, "Unable to play music: %s\n", Mix_GetError());

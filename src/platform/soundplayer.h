@@ -33,6 +33,13 @@ enum MusicSlot {
     MUSIC__COUNT = 6,
 };
 
+// The tunes' file names without their ".mp3", by slot: the generator makes these files, the sound
+// player opens them and the web page fetches them.
+inline constexpr const char* MUSIC_NAMES[MUSIC__COUNT] = {
+    "music_world0", "music_world1", "music_world2", "music_world3", "music_title", "music_failed",
+};
+inline constexpr const char* MUSIC_EXTENSION = ".mp3";
+
 // Passed to the mixer as the loop count.
 enum enRepeatMusic {
     REPEAT_MUSIC_FOREVER = -1,

@@ -65,6 +65,9 @@ struct LevelInfo {
 // The campaign's levels, 0 to LAST_LEVEL; surviving the last completes the game.
 constexpr int LEVEL_COUNT = 20;
 constexpr int LAST_LEVEL = LEVEL_COUNT - 1;
+// The levels come in worlds of five, each with its own picture and tune.
+constexpr int LEVELS_PER_WORLD = 5;
+constexpr int WORLDS = LEVEL_COUNT / LEVELS_PER_WORLD;
 
 // The whole campaign: the LEVEL_COUNT rows played, then a spare copy of row 0.
 extern const LevelInfo dataLevelInfo;

@@ -27,9 +27,6 @@ namespace {
 // Whether an engine is there: the level data, the score and the HUD keep one level at a time.
 bool engineExists = false;
 
-// One world picture and one tune for each group of five levels.
-constexpr int LEVELS_PER_WORLD = 5;
-constexpr int WORLDS = 4;
 const std::string worldBitmaps[WORLDS] = {
     ASSETS_DIR "osd/world0.bmp",
     ASSETS_DIR "osd/world1.bmp",
@@ -122,7 +119,8 @@ Gameengine::Gameengine(SDL_Surface* screen, Soundplayer* soundplayer) : screen(s
     pScene = std::make_unique<Scene>(screen, soundplayer);
     pScene->worldSprite = std::make_unique<Sprite>(worldBitmaps[0], SPRITE_ALIGN_TOP_LEFT, 36, 14);
     pScene->counterSprite =
-        std::make_unique<Sprite>(ASSETS_DIR "osd/lvl_base.bmp", SPRITE_ALIGN_TOP_LEFT, 70, 184);
+        std::make_unique<Sprite>(ASSETS_DIR "osd/lvl_base.bmp", SPRITE_ALIGN_TOP_LEFT,
+                                 COUNTER_TOP_LEFT.x, COUNTER_TOP_LEFT.y);
     puts("********** GAME ENGINE: INIT - Done **********");
 }
 

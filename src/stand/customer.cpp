@@ -63,18 +63,21 @@ void playSound(int effect) {
         customerSoundplayer->playSound(effect);
 }
 
-int bubbleSideOf(int x) {
+} // namespace
+
+CustomerBubble customerBubbleAt(int x, int y) {
     int side = 0;
     while (x >= bubbleSides[side].xBelow)
         side++;
-    return side;
+    int offset = bubbleSides[side].offset;
+    return {bubbleSides[side].bitmap, x + offset, y - BUBBLE_ABOVE_FEET, x + offset,
+            y - ORDER_ABOVE_FEET};
 }
-} // namespace
 
 Customer::Customer(CustomerType type, SDL_Surface* screen, Soundplayer* soundplayer, int x, int y,
                    int patience, int patienceCount)
     : Actor(screen, x, y, ACTOR_TYPE_CUSTOMER), customerType(type), delayCounter(ARRIVAL_DELAY),
-      bubbleSide(bubbleSideOf(x)), orderShapes(SPRITE_ALIGN_MIDDLE_LEFT, false) {
+      bubble(customerBubbleAt(x, y)), orderShapes(SPRITE_ALIGN_MIDDLE_LEFT, false) {
     customerSoundplayer = soundplayer;
     CHECK(patienceCount == 3);
     CHECK(type >= CUSTOMER_TYPE_1 && type <= CUSTOMER_TYPE_5);
@@ -82,16 +85,15 @@ Customer::Customer(CustomerType type, SDL_Surface* screen, Soundplayer* soundpla
         stage = patience * FRAMES_PER_SECOND;
     moodCountdown = moodDurations[MOOD_HAPPY];
 
-    const BubbleSide& side = bubbleSides[bubbleSide];
-    bubbleSprite = std::make_unique<Sprite>(side.bitmap, SPRITE_ALIGN_BOTTOM_CENTER,
-                                            x + side.offset, y - BUBBLE_ABOVE_FEET);
+    bubbleSprite =
+        std::make_unique<Sprite>(bubble.bitmap, SPRITE_ALIGN_BOTTOM_CENTER, bubble.x, bubble.y);
     bubbleSprite->hide();
     bodySprite = std::make_unique<Sprite>(bodyBitmaps[type * CUSTOMER_MOODS + MOOD_HAPPY],
                                           SPRITE_ALIGN_BOTTOM_CENTER, x, y);
     highlightSprite =
         std::make_unique<Sprite>(highlightBitmaps[type], SPRITE_ALIGN_BOTTOM_CENTER, x, y);
     highlightSprite->hide();
-    refusalSprite = std::make_unique<Sprite>(REFUSAL_BITMAP, SPRITE_ALIGN_CENTER, x + side.offset,
+    refusalSprite = std::make_unique<Sprite>(REFUSAL_BITMAP, SPRITE_ALIGN_CENTER, bubble.x,
                                              y - REFUSAL_ABOVE_FEET);
     refusalSprite->hide();
     stormSprite =
@@ -171,8 +173,7 @@ void Customer::TakeOrder(Leveldata* leveldata) {
     order = std::make_unique<Product>();
     hasOrdered = true;
     order->CreateRandom(leveldata);
-    order->SetOrderShapes(orderShapes.data(), x + bubbleSides[bubbleSide].offset,
-                          y - ORDER_ABOVE_FEET);
+    order->SetOrderShapes(orderShapes.data(), bubble.orderX, bubble.orderY);
 
     // Taking the order cheers the customer up by one mood, or lengthens a happy stage.
     if (mood == MOOD_HAPPY)

@@ -27,6 +27,15 @@ enum CustomerState {
     CUSTOMER_LEAVING = 4,             // finished after a short delay
 };
 
+// Where a customer standing with its feet at (x, y) shows its speech bubble and its order. Each
+// counter place has its own side, so that neighbouring bubbles do not cover each other.
+struct CustomerBubble {
+    const char* bitmap;
+    int x, y;           // the bubble's bottom centre
+    int orderX, orderY; // the order's middle left
+};
+CustomerBubble customerBubbleAt(int x, int y);
+
 // A creature of the night at the counter: it settles in, waits for its order to be taken,
 // shows it in a speech bubble and waits for it while its mood sinks from happy to angry, then
 // leaves, paid and satisfied or out of patience without paying.
@@ -63,7 +72,7 @@ class Customer : public Actor {
     std::unique_ptr<Sprite> stormSprite;
     int refusalCountdown = 0; // frames the refusal still shows
     int delayCounter;         // the arrival and leaving delays, counted in steps of 4
-    int bubbleSide;           // 0 to 3, from the customer's x
+    CustomerBubble bubble;
     bool hasOrdered = false;
     Shapes orderShapes;
     std::unique_ptr<Product> order;

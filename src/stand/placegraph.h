@@ -63,5 +63,8 @@ struct ScreenPoint {
     int x, y;
 };
 
+// The counter in front of the customers' places: its picture's top left corner.
+constexpr ScreenPoint COUNTER_TOP_LEFT = {70, 184};
+
 // The middle of the place's pointer hit rectangle, where a person would click it.
 ScreenPoint placeCentre(int index);

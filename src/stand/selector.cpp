@@ -7,18 +7,9 @@
 #include <string>
 
 namespace {
-constexpr int CENTRE_X = 160;
-constexpr int CENTRE_Y = 145;
-// The product stack stands on this point above the panel's middle.
-constexpr int PRODUCT_X = 160;
-constexpr int PRODUCT_Y = 157;
-
-struct Point {
-    int x, y;
-};
-
 // Icon centres by slot: left, right, up, down.
-const Point optionCentres[SELECTOR_SLOTS] = {{139, 145}, {181, 145}, {160, 124}, {160, 166}};
+const SelectorPoint optionCentres[SELECTOR_SLOTS] = {
+    {139, 145}, {181, 145}, {160, 124}, {160, 166}};
 
 // Panel bitmaps by condition.
 const std::string backgroundBitmaps[] = {
@@ -28,10 +19,14 @@ const std::string backgroundBitmaps[] = {
 };
 } // namespace
 
+SelectorPoint selectorOptionCentre(int slot) {
+    return optionCentres[slot];
+}
+
 Selector::Selector(SDL_Surface* screen)
-    : x(CENTRE_X), y(CENTRE_Y),
+    : x(SELECTOR_CENTRE.x), y(SELECTOR_CENTRE.y),
       pBackground(std::make_unique<Sprite>(backgroundBitmaps[SELECTOR_NONE], SPRITE_ALIGN_CENTER,
-                                           CENTRE_X, CENTRE_Y)),
+                                           SELECTOR_CENTRE.x, SELECTOR_CENTRE.y)),
       pProductSprites(SPRITE_ALIGN_BOTTOM_CENTER, true), pScreen(screen) {
     pBackground->hide();
     for (int slot = 0; slot < SELECTOR_SLOTS; slot++) {
@@ -114,5 +109,5 @@ void Selector::Draw() {
 }
 
 void Selector::layOut(const Product& product) {
-    product.SetShapes(pProductSprites.data(), PRODUCT_X, PRODUCT_Y);
+    product.SetShapes(pProductSprites.data(), SELECTOR_PRODUCT.x, SELECTOR_PRODUCT.y);
 }

@@ -27,6 +27,15 @@ enum SelectorSlot {
     SELECTOR_SLOTS = 4,
 };
 
+// Where the open panel stands on the screen: its middle, the centre of each arm's option, and
+// the bottom centre of the product stack above its middle.
+struct SelectorPoint {
+    int x, y;
+};
+constexpr SelectorPoint SELECTOR_CENTRE = {160, 145};
+constexpr SelectorPoint SELECTOR_PRODUCT = {160, 157};
+SelectorPoint selectorOptionCentre(int slot);
+
 // The cross-shaped panel where the seller picks an ingredient: one option on each arm and the
 // product in work drawn above it. A passive widget: the scene fills, reads and closes it.
 class Selector {

@@ -16,9 +16,11 @@
 #include "platform/surfaceptr.h"
 #include "rules/product.h"
 #include "shell/popup.h"
+#include "stand/customer.h"
 #include "stand/floattext.h"
 #include "stand/hud.h"
 #include "stand/placegraph.h"
+#include "stand/selector.h"
 #include "stand/shapes.h"
 
 #include <SDL/SDL_ttf.h>
@@ -38,30 +40,31 @@ void composeLevel(SDL_Surface* screen, int world, bool selectorOpen) {
     drawBackground(screen, "bg/world1_0.bmp");
     drawOsd(screen, "world" + std::to_string(world), SPRITE_ALIGN_TOP_LEFT, 36, 14);
 
+    const Places stand = buildPlaces();
+    // One customer at each counter place, the third one highlighted.
     struct Guest {
-        int x, look;
         const char* mood;
-        const char* bubble;
-        int offset;
         std::vector<int> order;
     };
-    const Guest guests[4] = {
-        {70, 1 + world % 5, "happy", "left", -22, {0, 4, 8}},
-        {126, 1 + (world + 1) % 5, "normal", "left", -8, {2, 5, 6, 9, 13}},
-        {180, 1 + (world + 2) % 5, "angry", "right", 8, {1, 7, 12}},
-        {237, 1 + (world + 3) % 5, "happy", "right", 22, {3, 4, 7, 11}},
+    const Guest guests[CUSTOMER_PLACES] = {
+        {"happy", {0, 4, 8}},
+        {"normal", {2, 5, 6, 9, 13}},
+        {"angry", {1, 7, 12}},
+        {"happy", {3, 4, 7, 11}},
     };
-    for (const Guest& g : guests) {
-        std::string look = "customer" + std::to_string(g.look);
-        if (g.x == 180)
-            drawOsd(screen, look + "_highlight", SPRITE_ALIGN_BOTTOM_CENTER, g.x, 82);
-        drawOsd(screen, look + "_" + g.mood, SPRITE_ALIGN_BOTTOM_CENTER, g.x, 82);
-        drawOsd(screen, std::string("speech_bubble_") + g.bubble + "_1", SPRITE_ALIGN_BOTTOM_CENTER,
-                g.x + g.offset, 42);
-        drawOrder(screen, g.order, g.x + g.offset, 26);
+    for (int place = 0; place < CUSTOMER_PLACES; place++) {
+        const Guest& g = guests[place];
+        int x = stand[place].actorX;
+        int y = stand[place].actorY;
+        std::string look = "customer" + std::to_string(1 + (world + place) % 5);
+        if (place == 2)
+            drawOsd(screen, look + "_highlight", SPRITE_ALIGN_BOTTOM_CENTER, x, y);
+        drawOsd(screen, look + "_" + g.mood, SPRITE_ALIGN_BOTTOM_CENTER, x, y);
+        const CustomerBubble bubble = customerBubbleAt(x, y);
+        Sprite(bubble.bitmap, SPRITE_ALIGN_BOTTOM_CENTER, bubble.x, bubble.y).draw(screen);
+        drawOrder(screen, g.order, bubble.orderX, bubble.orderY);
     }
 
-    const Places stand = buildPlaces();
     struct Machine {
         const char* name;
         int place, side, timer;
@@ -82,9 +85,12 @@ void composeLevel(SDL_Surface* screen, int world, bool selectorOpen) {
             drawProduct(screen, m.product, x + m.side, y - 6);
     }
 
-    drawOsd(screen, "player_left_holding", SPRITE_ALIGN_BOTTOM_CENTER, 154, 148);
-    drawProduct(screen, {2, 7, 5, 10, 14}, 154 - 22, 148 - 40);
-    drawOsd(screen, "lvl_base", SPRITE_ALIGN_TOP_LEFT, 70, 184);
+    // The seller works on the second customer, holding a double cone.
+    const Place& seller = stand[1];
+    drawOsd(screen, "player_left_holding", SPRITE_ALIGN_BOTTOM_CENTER, seller.playerX,
+            seller.playerY);
+    drawProduct(screen, {2, 7, 5, 10, 14}, seller.playerX - 22, seller.playerY - 40);
+    drawOsd(screen, "lvl_base", SPRITE_ALIGN_TOP_LEFT, COUNTER_TOP_LEFT.x, COUNTER_TOP_LEFT.y);
     const std::pair<const char*, int> front[] = {{"machine_3_0", TOPPING_A_PLACE},
                                                  {"machine_4_0", TOPPING_B_PLACE},
                                                  {"machine5", EXTRA_PLACE},
@@ -93,12 +99,13 @@ void composeLevel(SDL_Surface* screen, int world, bool selectorOpen) {
         drawOsd(screen, name, SPRITE_ALIGN_CENTER, stand[place].actorX, stand[place].actorY);
 
     if (selectorOpen) {
-        drawOsd(screen, "selector_left", SPRITE_ALIGN_CENTER, 160, 145);
-        const int arms[4][2] = {{139, 145}, {181, 145}, {160, 124}, {160, 166}};
-        for (int i = 0; i < 4; ++i)
-            drawOsd(screen, "ingredient_2_" + std::to_string(i + 1), SPRITE_ALIGN_CENTER,
-                    arms[i][0], arms[i][1]);
-        drawProduct(screen, {0, 4}, 160, 157);
+        drawOsd(screen, "selector_left", SPRITE_ALIGN_CENTER, SELECTOR_CENTRE.x, SELECTOR_CENTRE.y);
+        for (int slot = 0; slot < SELECTOR_SLOTS; ++slot) {
+            const SelectorPoint arm = selectorOptionCentre(slot);
+            drawOsd(screen, "ingredient_2_" + std::to_string(slot + 1), SPRITE_ALIGN_CENTER, arm.x,
+                    arm.y);
+        }
+        drawProduct(screen, {0, 4}, SELECTOR_PRODUCT.x, SELECTOR_PRODUCT.y);
     }
 
     Hud hud(screen);

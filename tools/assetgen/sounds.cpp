@@ -7,6 +7,8 @@
 #include "tune.h"
 #include "wavwriter.h"
 
+#include "platform/soundplayer.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -20,10 +22,6 @@ namespace {
 
 // The sources sit beside this file; the generator runs from the build tree.
 const std::filesystem::path DATA_DIR = ASSETGEN_DATA_DIR;
-
-// Each music slot of the sound player has its own tune.
-const char* const SONGS[] = {"music_world0", "music_world1", "music_world2",
-                             "music_world3", "music_title",  "music_failed"};
 
 // The file is closed here, where a full disk shows: what it did not take whole is removed.
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -116,9 +114,10 @@ bool writeSounds(const std::string& assetsDir) {
 bool writeMusic(const std::string& assetsDir) {
     try {
         const std::filesystem::path dir = sfxDir(assetsDir);
-        for (const char* name : SONGS)
+        // Each music slot of the sound player has its own tune.
+        for (const char* name : MUSIC_NAMES)
             writeSong(DATA_DIR / "music" / (std::string(name) + ".txt"),
-                      dir / (std::string(name) + ".mp3"));
+                      dir / (std::string(name) + MUSIC_EXTENSION));
         return true;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "assetgen: music: %s\n", error.what());
