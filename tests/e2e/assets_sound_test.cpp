@@ -13,6 +13,7 @@
 #include "synth.h"
 #include "tune.h"
 #include "voicerecord.h"
+#include "wavreader.h"
 #include "wavwriter.h"
 
 #include <SDL/SDL_mixer.h>
@@ -36,49 +37,6 @@ const std::string MUSIC_SOURCES = std::string(NIGHTCONE_SOURCE_DIR) + "/tools/as
 // one MPEG-2 layer III frame: the generator relies on both to loop without a gap.
 constexpr long DECODER_DELAY = 1105;
 constexpr long FRAME_SAMPLES_MPEG2 = 576;
-
-std::vector<std::uint8_t> fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::uint32_t littleEndian(const std::vector<std::uint8_t>& bytes, size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; i--)
-        value = value << 8 | bytes.at(at + i);
-    return value;
-}
-
-struct WavInfo {
-    unsigned format = 0, channels = 0, rate = 0, bits = 0;
-    std::vector<std::int16_t> samples;
-};
-
-// Walks the RIFF chunks; fields stay 0 when a chunk is missing.
-WavInfo readWav(const std::vector<std::uint8_t>& bytes) {
-    WavInfo info;
-    if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
-        std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE")
-        return info;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const std::string tag(bytes.begin() + at, bytes.begin() + at + 4);
-        const size_t size = littleEndian(bytes, at + 4, 4);
-        const size_t body = at + 8;
-        if (body + size > bytes.size())
-            break;
-        if (tag == "fmt ") {
-            info.format = littleEndian(bytes, body, 2);
-            info.channels = littleEndian(bytes, body + 2, 2);
-            info.rate = littleEndian(bytes, body + 4, 4);
-            info.bits = littleEndian(bytes, body + 14, 2);
-        } else if (tag == "data") {
-            for (size_t i = body; i + 1 < body + size; i += 2)
-                info.samples.push_back(static_cast<std::int16_t>(littleEndian(bytes, i, 2)));
-        }
-        at = body + size + (size & 1);
-    }
-    return info;
-}
 
 struct Mp3Info {
     long frames = 0;
@@ -151,7 +109,7 @@ TEST_P(EffectFile, LoadsInTheMixer) {
 // The mixer's own format, so nothing is converted at load time; short, and without a click
 // at either end (the first and last samples at silence, the first and last millisecond low).
 TEST_P(EffectFile, IsShortCleanMonoPcmAtTheMixerRate) {
-    const WavInfo wav = readWav(fileBytes(GetParam()));
+    const WavFile wav = wavRead(fileBytes(GetParam()));
     EXPECT_EQ(wav.format, 1u);
     EXPECT_EQ(wav.channels, 1u);
     EXPECT_EQ(wav.rate, unsigned(SOUND_DEVICE_RATE));
@@ -246,13 +204,12 @@ int runReview(const std::string& sfxDir, const std::string& errors) {
 // fails it, named with its figures.
 TEST(SoundReview, PassesTheBuiltSoundsAndNamesEachFileOutOfItsLevel) {
     const std::string errors = makeTempDir() + "/errors.txt";
-    EXPECT_EQ(runReview(SFX_DIR, errors), 0)
-        << std::string(fileBytes(errors).begin(), fileBytes(errors).end());
+    EXPECT_EQ(runReview(SFX_DIR, errors), 0) << readFile(errors);
 
     const std::string dir = makeTempDir();
     for (const auto& entry : std::filesystem::directory_iterator(SFX_DIR))
         std::filesystem::copy(entry.path(), dir);
-    WavInfo popup = readWav(fileBytes(SFX_DIR + "sfx_popup.wav"));
+    WavFile popup = wavRead(fileBytes(SFX_DIR + "sfx_popup.wav"));
     for (std::int16_t& sample : popup.samples)
         sample = static_cast<std::int16_t>(sample / 2); // 6 dB down
     const std::vector<std::uint8_t> quieter = wavBytes(popup.samples);
@@ -261,8 +218,7 @@ TEST(SoundReview, PassesTheBuiltSoundsAndNamesEachFileOutOfItsLevel) {
     writeSilentMp3(dir + "/music_world2.mp3", 2000);
 
     EXPECT_NE(runReview(dir, errors), 0);
-    const std::vector<std::uint8_t> bytes = fileBytes(errors);
-    const std::string said(bytes.begin(), bytes.end());
+    const std::string said = readFile(errors);
     EXPECT_NE(said.find("sfx_popup.wav: loudness out of its target: loudest 400 ms -27."),
               std::string::npos)
         << said;

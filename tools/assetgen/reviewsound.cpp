@@ -3,6 +3,7 @@
 #include "loudness.h"
 #include "mp3encoder.h"
 #include "synth.h"
+#include "wavreader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,33 +22,12 @@ constexpr double BASS_CUTOFF_HZ = 60.0;
 constexpr double MOST_BASS_SHARE = 0.02;
 constexpr double PI = 3.14159265358979323846;
 
-std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot be read");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::uint32_t littleEndian(const std::vector<std::uint8_t>& bytes, size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; i--)
-        value = value << 8 | bytes.at(at + i);
-    return value;
-}
-
-// The samples of the data chunk of a 16-bit mono WAV file.
+// The samples of a 16-bit mono WAV file.
 std::vector<float> readWav(const std::vector<std::uint8_t>& bytes) {
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        const size_t size = littleEndian(bytes, at + 4, 4);
-        if (std::string(bytes.begin() + at, bytes.begin() + at + 4) == "data") {
-            std::vector<std::int16_t> pcm;
-            for (size_t i = at + 8; i + 1 < at + 8 + size && i + 1 < bytes.size(); i += 2)
-                pcm.push_back(static_cast<std::int16_t>(littleEndian(bytes, i, 2)));
-            return toFloat(pcm);
-        }
-        at += 8 + size + (size & 1);
-    }
-    throw std::runtime_error("no data chunk");
+    WavFile wav = wavRead(bytes);
+    if (wav.samples.empty())
+        throw std::runtime_error("no data chunk");
+    return toFloat(wav.samples);
 }
 
 void fft(std::vector<std::complex<double>>& values) {
