@@ -6,17 +6,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { testInEachEngine } from './testsupport/engines.mjs';
 import {
-  READ_SCREEN, nativeIntro, openGame, screenFrom, server, waitForScreen, waitFrames,
+  READ_SCREEN, VOLUME_STEP, WATCH_VOLUME, nativeIntro, openGame, screenFrom, server,
+  waitForScreen, waitFrames,
 } from './testsupport/browser.mjs';
-
-const VOLUME_STEP = 20;
-
-// Every volume the game reports to the page, kept for the test to read.
-const WATCH_VOLUME = `
-  window.testVolumes = [];
-  const told = Module.onVolumeChange;
-  Module.onVolumeChange = (level) => { testVolumes.push(level); told(level); };
-`;
 
 const OPEN_KEYS = "document.getElementById('controls').open = true; document.getElementById('keys').open = true;";
 const CHANGE_VOLUME_UP = 'dt[data-action="volume-up"] button';

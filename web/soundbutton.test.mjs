@@ -7,17 +7,9 @@ import assert from 'node:assert/strict';
 import { KEYS } from './testsupport/remote.mjs';
 import { testInEachEngine } from './testsupport/engines.mjs';
 import {
-  READ_SCREEN, nativeIntro, openGame, pressKeys, screenFrom, server, waitForScreen,
+  READ_SCREEN, VOLUME_STEP, WATCH_VOLUME, nativeIntro, openGame, pressKeys, screenFrom, server,
+  waitForScreen,
 } from './testsupport/browser.mjs';
-
-const VOLUME_STEP = 20;
-
-// Every volume the game reports to the page, kept for the test to read.
-const WATCH_VOLUME = `
-  window.testVolumes = [];
-  const told = Module.onVolumeChange;
-  Module.onVolumeChange = (level) => { testVolumes.push(level); told(level); };
-`;
 
 // What the button says: its words and whether its icon shows the cross.
 const BUTTON_STATE = `(() => {

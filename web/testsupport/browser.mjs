@@ -213,6 +213,15 @@ export function assertNoMagenta(screen, name) {
 }
 // What the page prints and what goes wrong in it, kept in the page for a WebDriver script to read:
 // WebDriver has no console of its own.
+// The game's volume step (the volume keys', the sound button's), and a script that keeps every
+// volume the game reports to the page in window.testVolumes for a test to read.
+export const VOLUME_STEP = 20;
+export const WATCH_VOLUME = `
+  window.testVolumes = [];
+  const told = Module.onVolumeChange;
+  Module.onVolumeChange = (level) => { testVolumes.push(level); told(level); };
+`;
+
 export const RECORD_CONSOLE = `
   window.testLines = [];
   window.testErrors = [];
