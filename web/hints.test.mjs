@@ -72,8 +72,9 @@ test('on a phone the hints say TAP, and the night lost says how to retry by touc
   const { page, lines, errors } = await openGame({ context: PHONE });
   await page.tap('#start');
   await waitForScreen(page, nativeIntro, 0, 30000, 'hints-intro');
-  const box = await page.locator('#screen').boundingBox();
+  // The screen is measured at each tap: the page may lay itself out again once the game runs.
   const tapGame = async ([x, y]) => {
+    const box = await page.locator('#screen').boundingBox();
     const scale = box.width / SCREEN_WIDTH;
     await page.touchscreen.tap(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
     await waitFrames(page);
@@ -83,8 +84,14 @@ test('on a phone the hints say TAP, and the night lost says how to retry by touc
   await waitForScreenWhere(() => readScreen(page), (screen) => find(screen, tapWord()), 15000,
                            'the hint "TAP: TAKE THE ORDER"');
 
-  // Taking the order is a step learnt, kept for the next visit.
-  for (const place of COUNTER) await tapGame(place);
+  // Taking the order is a step learnt, kept for the next visit. A round of taps may first open a
+  // machine's selector, which the next tap outside its arms closes: the taps go round again
+  // until the customer's order is taken.
+  const orderTaken = () => lines.some((line) => line.includes('customers order taken...'));
+  for (let round = 0; round < 4 && !orderTaken(); round++) {
+    for (const place of COUNTER) await tapGame(place);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+  }
   await waitForLine(lines, 'customers order taken...', 15000);
   await page.waitForFunction((name) => (Number((localStorage.getItem(name) || '').split(' ')[1]) & 1) === 1,
                              KEPT_HINTS, { timeout: 5000 });
