@@ -81,17 +81,16 @@ test('on a phone the hints say TAP, and the night lost says how to retry by touc
   };
   await tapGame(PLAY);
   await waitForLine(lines, 'now spawning a new customer...', 10000);
-  await waitForScreenWhere(() => readScreen(page), (screen) => find(screen, tapWord()), 15000,
-                           'the hint "TAP: TAKE THE ORDER"');
+  const hinted = await waitForScreenWhere(() => readScreen(page), (screen) => find(screen, tapWord()), 15000,
+                                          'the hint "TAP: TAKE THE ORDER"');
 
-  // Taking the order is a step learnt, kept for the next visit. A round of taps may first open a
-  // machine's selector, which the next tap outside its arms closes: the taps go round again
-  // until the customer's order is taken.
-  const orderTaken = () => lines.some((line) => line.includes('customers order taken...'));
-  for (let round = 0; round < 4 && !orderTaken(); round++) {
-    for (const place of COUNTER) await tapGame(place);
-    await new Promise((resolve) => setTimeout(resolve, 1000));
-  }
+  // Taking the order is a step learnt, kept for the next visit. The tap goes where the hint
+  // points, over the waiting customer, whose caption is centred on it: a tap on an empty place
+  // would act on the seller's own place instead.
+  const word = find(hinted, tapWord());
+  const captionCentre = word.x + (tapWord().width + gamePicture('osd/hint_take_order.bmp').width) / 2;
+  const [customer] = [...COUNTER].sort((a, b) => Math.abs(a[0] - captionCentre) - Math.abs(b[0] - captionCentre));
+  await tapGame(customer);
   await waitForLine(lines, 'customers order taken...', 15000);
   await page.waitForFunction((name) => (Number((localStorage.getItem(name) || '').split(' ')[1]) & 1) === 1,
                              KEPT_HINTS, { timeout: 5000 });
