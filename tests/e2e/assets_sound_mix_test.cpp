@@ -52,7 +52,8 @@ class MixedSound : public ::testing::Test {
         previousDriver = driver ? driver : "";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        // A file of its own: SDL 2's disk driver, under sdl12-compat, takes no device file.
+        setenv("SDL_DISKAUDIOFILE", (makeTempDir() + "/mix.raw").c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "0", 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_TRUE(soundplayerOpenDevice()) << Mix_GetError();
