@@ -1,6 +1,7 @@
 #include "shell/keysfile.h"
 
 #include "shell/printable.h"
+#include "shell/xdgfolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,10 +14,6 @@
 namespace {
 // A line of a binding is a few dozen bytes; a longer one is no binding.
 constexpr size_t KEYS_LINE_MAX = 200;
-
-bool isAbsoluteFolder(const char* folder) {
-    return folder && folder[0] == '/';
-}
 
 std::string trimmed(const std::string& text) {
     const char* space = " \t\r\v\f";
@@ -123,14 +120,7 @@ BindingKeys resolve(const FileBindings& file, const std::string& shownName,
 } // namespace
 
 std::string keysfilePath(const char* configHome, const char* home) {
-    std::string folder;
-    if (isAbsoluteFolder(configHome))
-        folder = configHome;
-    else if (isAbsoluteFolder(home))
-        folder = std::string(home) + "/.config";
-    else
-        return "";
-    return folder + "/nightcone/keys";
+    return xdgfolderFile(configHome, home, ".config", "keys");
 }
 
 BindingKeys keysfileParse(std::istream& in, const std::string& name,

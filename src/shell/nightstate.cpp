@@ -3,6 +3,7 @@
 #include "base/decimal.h"
 #include "rules/leveldata.h"
 #include "shell/printable.h"
+#include "shell/xdgfolder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,10 +25,6 @@ std::string reason(const std::string& path, const std::string& what) {
     return printableText(path) + ": " + what;
 }
 
-bool isAbsoluteFolder(const char* folder) {
-    return folder && folder[0] == '/';
-}
-
 // Writes all the text to the open file and to the disk; false with errno set.
 bool writeAll(int fd, const std::string& text) {
     size_t done = 0;
@@ -40,25 +37,6 @@ bool writeAll(int fd, const std::string& text) {
         done += static_cast<size_t>(written);
     }
     return fsync(fd) == 0;
-}
-
-// The player's state is the player's alone: each missing folder on the way is made 0700, under
-// any umask; folders already there are left as they are.
-bool makeFolders(const std::filesystem::path& folder, std::error_code& failure) {
-    std::filesystem::path made;
-    for (const std::filesystem::path& part : folder) {
-        made /= part;
-        if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-            failure = std::error_code(errno, std::generic_category());
-            return false;
-        }
-    }
-    if (!std::filesystem::is_directory(folder, failure)) {
-        if (!failure)
-            failure = std::make_error_code(std::errc::not_a_directory);
-        return false;
-    }
-    return true;
 }
 
 // mkstemp's name for a new file of the night: the night's name, a dot and six letters or digits.
@@ -93,14 +71,7 @@ void removeLeftovers(const std::filesystem::path& folder, const std::string& nig
 } // namespace
 
 std::string nightstatePath(const char* stateHome, const char* home) {
-    std::string folder;
-    if (isAbsoluteFolder(stateHome))
-        folder = stateHome;
-    else if (isAbsoluteFolder(home))
-        folder = std::string(home) + "/.local/state";
-    else
-        return "";
-    return folder + "/nightcone/night";
+    return xdgfolderFile(stateHome, home, ".local/state", "night");
 }
 
 std::optional<int> nightstateRead(const std::string& path, std::string& problem) {
@@ -137,7 +108,7 @@ bool nightstateReplaceFile(const std::string& path, const std::string& text, con
                            std::string& problem, void (*beforeReplace)()) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code failure;
-    if (!makeFolders(folder, failure)) {
+    if (!xdgfolderMake(folder, failure)) {
         problem = reason(folder.string(), "cannot make the folder: " + failure.message());
         return false;
     }

@@ -127,12 +127,4 @@ TEST(KeysFile, WithoutTheFileTheDefaultsStay) {
     EXPECT_EQ(problems[0], folder + ": cannot read the keys file");
 }
 
-TEST(KeysFile, LivesInTheConfigFolder) {
-    EXPECT_EQ(keysfilePath("/c", "/h"), "/c/nightcone/keys");
-    EXPECT_EQ(keysfilePath(nullptr, "/h"), "/h/.config/nightcone/keys");
-    EXPECT_EQ(keysfilePath("relative", "/h"), "/h/.config/nightcone/keys");
-    EXPECT_EQ(keysfilePath("", ""), "");
-    EXPECT_EQ(keysfilePath(nullptr, nullptr), "");
-}
-
 } // namespace

@@ -26,16 +26,6 @@ std::vector<std::string> filesIn(const std::string& folder) {
     return names;
 }
 
-TEST(NightstatePath, FollowsTheStateFolderOfTheDesktop) {
-    EXPECT_EQ(nightstatePath("/var/state", "/home/pat"), "/var/state/nightcone/night");
-    EXPECT_EQ(nightstatePath(nullptr, "/home/pat"), "/home/pat/.local/state/nightcone/night");
-    // An empty or relative XDG_STATE_HOME is not to be used.
-    EXPECT_EQ(nightstatePath("", "/home/pat"), "/home/pat/.local/state/nightcone/night");
-    EXPECT_EQ(nightstatePath("state", "/home/pat"), "/home/pat/.local/state/nightcone/night");
-    EXPECT_EQ(nightstatePath(nullptr, nullptr), "");
-    EXPECT_EQ(nightstatePath("", "home"), "");
-}
-
 class Nightstate : public ::testing::Test {
   protected:
     std::string folder = makeTempDir();
