@@ -117,7 +117,8 @@ Gameengine::Gameengine(SDL_Surface* screen, Soundplayer* soundplayer) : screen(s
     engineExists = true;
     puts("********** GAME ENGINE: INIT **********");
     pScene = std::make_unique<Scene>(screen, soundplayer);
-    pScene->worldSprite = std::make_unique<Sprite>(worldBitmaps[0], SPRITE_ALIGN_TOP_LEFT, 36, 14);
+    pScene->worldSprite = std::make_unique<Sprite>(
+        worldBitmaps[0], SPRITE_ALIGN_TOP_LEFT, WORLD_PICTURE_TOP_LEFT.x, WORLD_PICTURE_TOP_LEFT.y);
     pScene->counterSprite =
         std::make_unique<Sprite>(ASSETS_DIR "osd/lvl_base.bmp", SPRITE_ALIGN_TOP_LEFT,
                                  COUNTER_TOP_LEFT.x, COUNTER_TOP_LEFT.y);

@@ -8,6 +8,12 @@ enum IntroButton {
     INTRO_BUTTON_QUIT = 1,
 };
 
+// Where the shell draws each button's picture, its top left corner, by IntroButton.
+struct IntroButtonCorner {
+    int x, y;
+};
+constexpr IntroButtonCorner INTRO_BUTTON_TOP_LEFT[] = {{25, 110}, {25, 138}};
+
 // What a frame of the intro menu asks the shell to do.
 enum IntroAction {
     INTRO_ACTION_NONE,

@@ -155,10 +155,9 @@ ShellChange Shell::runIntro() {
     case INTRO_ACTION_NONE:
         break;
     }
-    if (menuSelection == INTRO_BUTTON_PLAY)
-        drawPicture(pictures.playButton, screen, 25, 110);
-    else
-        drawPicture(pictures.quitButton, screen, 25, 138);
+    const IntroButtonCorner& button = INTRO_BUTTON_TOP_LEFT[menuSelection];
+    drawPicture(menuSelection == INTRO_BUTTON_PLAY ? pictures.playButton : pictures.quitButton,
+                screen, button.x, button.y);
     // Over the lines that name keys, the touch way for a touch player.
     if (inputKind == INPUT_KIND_TOUCH)
         drawPicture(imageCacheGet(ASSETS_DIR "osd/intro_touch.bmp"), screen, 0, 168);

@@ -28,12 +28,19 @@ const Looks& looksOf(MachineType type) {
 }
 } // namespace
 
+MachineTimerPlace machineTimerAt(MachineType type, int x, int y) {
+    const Looks& looks = looksOf(type);
+    return {x + looks.timerDx, y + looks.timerDy, x + looks.timerDx,
+            y + looks.timerDy + PRODUCT_BELOW_TIMER};
+}
+
 MachineTimeBased::MachineTimeBased(SDL_Surface* screen, MachineType type, int x, int y)
     : Actor(screen, x, y, ACTOR_TYPE_MACHINE_TIME_BASED), Machine(type),
       productShapes(SPRITE_ALIGN_BOTTOM_CENTER, false) {
     const Looks& looks = looksOf(type);
     loadLooks(looks.body, looks.highlight, x, y);
-    progressbar = std::make_unique<Progressbar>(x + looks.timerDx, y + looks.timerDy, screen);
+    const MachineTimerPlace timer = machineTimerAt(type, x, y);
+    progressbar = std::make_unique<Progressbar>(timer.timerX, timer.timerY, screen);
 }
 
 MachineTimeBased::~MachineTimeBased() = default;
@@ -118,5 +125,6 @@ void MachineTimeBased::start() {
 }
 
 void MachineTimeBased::showProduct() {
-    product->SetShapes(productShapes.data(), progressbar->x, progressbar->y + PRODUCT_BELOW_TIMER);
+    const MachineTimerPlace timer = machineTimerAt(machineType, x, y);
+    product->SetShapes(productShapes.data(), timer.productX, timer.productY);
 }

@@ -8,6 +8,14 @@
 
 #include <memory>
 
+// Where a time-based machine standing at (x, y) shows its timer icon (the icon's centre) and,
+// just below it, the product it holds.
+struct MachineTimerPlace {
+    int timerX, timerY;
+    int productX, productY;
+};
+MachineTimerPlace machineTimerAt(MachineType type, int x, int y);
+
 // A machine that needs time: the cone machine bakes a cone from nothing, the scoop machine puts
 // scoops on a cone the seller brings. It runs its timer icon, then keeps the finished product
 // on show until the seller takes it out.

@@ -65,6 +65,8 @@ struct ScreenPoint {
 
 // The counter in front of the customers' places: its picture's top left corner.
 constexpr ScreenPoint COUNTER_TOP_LEFT = {70, 184};
+// The picture of the night's world on the back wall: its top left corner.
+constexpr ScreenPoint WORLD_PICTURE_TOP_LEFT = {36, 14};
 
 // The middle of the place's pointer hit rectangle, where a person would click it.
 ScreenPoint placeCentre(int index);

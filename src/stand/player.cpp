@@ -15,10 +15,6 @@ const std::string bodyBitmaps[] = {
     ASSETS_DIR "osd/player_right.bmp",
     ASSETS_DIR "osd/player_right_holding.bmp",
 };
-
-// The carried product is drawn above the head, slightly to the left of the feet.
-constexpr int PRODUCT_DX = -22;
-constexpr int PRODUCT_DY = -40;
 } // namespace
 
 Player::Player(SDL_Surface* screen, int x, int y, int facing)
@@ -75,8 +71,8 @@ std::unique_ptr<Product> Player::TakeProduct() {
 void Player::UpdateProduct() {
     if (!product)
         return;
-    product->SetShapes(productShapes.data(), static_cast<int>(posX + PRODUCT_DX),
-                       static_cast<int>(posY + PRODUCT_DY));
+    product->SetShapes(productShapes.data(), static_cast<int>(posX + PLAYER_PRODUCT_DX),
+                       static_cast<int>(posY + PLAYER_PRODUCT_DY));
 }
 
 void Player::draw() {

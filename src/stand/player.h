@@ -7,6 +7,11 @@
 
 #include <memory>
 
+// Where the seller lays out the product it carries, from its feet: above the head, slightly to
+// the left.
+constexpr int PLAYER_PRODUCT_DX = -22;
+constexpr int PLAYER_PRODUCT_DY = -40;
+
 // The ice-cream seller: stands at the working position of a place, looks left or right and
 // carries at most one product above its head.
 class Player : public Actor {

@@ -14,12 +14,16 @@
 #include "platform/draw.h"
 #include "platform/sprite.h"
 #include "platform/surfaceptr.h"
+#include "rules/leveldata.h"
 #include "rules/product.h"
+#include "shell/intromenu.h"
 #include "shell/popup.h"
 #include "stand/customer.h"
 #include "stand/floattext.h"
 #include "stand/hud.h"
+#include "stand/machinetimebased.h"
 #include "stand/placegraph.h"
+#include "stand/player.h"
 #include "stand/selector.h"
 #include "stand/shapes.h"
 
@@ -38,7 +42,8 @@ namespace {
 // the seller holding a double cone, the counter, the HUD and, when asked, the open selector.
 void composeLevel(SDL_Surface* screen, int world, bool selectorOpen) {
     drawBackground(screen, "bg/world1_0.bmp");
-    drawOsd(screen, "world" + std::to_string(world), SPRITE_ALIGN_TOP_LEFT, 36, 14);
+    drawOsd(screen, "world" + std::to_string(world), SPRITE_ALIGN_TOP_LEFT,
+            WORLD_PICTURE_TOP_LEFT.x, WORLD_PICTURE_TOP_LEFT.y);
 
     const Places stand = buildPlaces();
     // One customer at each counter place, the third one highlighted.
@@ -67,29 +72,34 @@ void composeLevel(SDL_Surface* screen, int world, bool selectorOpen) {
 
     struct Machine {
         const char* name;
-        int place, side, timer;
+        int place;
+        MachineType type;
+        int timer;
         std::vector<int> product;
     };
-    const Machine back[4] = {{"machine_1", CONE_2_PLACE, 10, 8, {0}},
-                             {"machine_2", SCOOP_2_PLACE, -10, 3, {1, 6}},
-                             {"machine_1", CONE_1_PLACE, 10, 5, {}},
-                             {"machine_2", SCOOP_1_PLACE, -10, 8, {2, 4, 5}}};
+    const Machine back[4] = {{"machine_1", CONE_2_PLACE, MACHINE_CONE_1, 8, {0}},
+                             {"machine_2", SCOOP_2_PLACE, MACHINE_SCOOP_1, 3, {1, 6}},
+                             {"machine_1", CONE_1_PLACE, MACHINE_CONE_1, 5, {}},
+                             {"machine_2", SCOOP_1_PLACE, MACHINE_SCOOP_1, 8, {2, 4, 5}}};
     for (const Machine& m : back) {
         int x = stand[m.place].actorX;
         int y = stand[m.place].actorY;
         drawOsd(screen, std::string(m.name) + "_0", SPRITE_ALIGN_CENTER, x, y);
         if (m.place == CONE_1_PLACE)
             drawOsd(screen, std::string(m.name) + "_highlight", SPRITE_ALIGN_CENTER, x, y);
-        drawOsd(screen, "timer" + std::to_string(m.timer), SPRITE_ALIGN_CENTER, x + m.side, y - 16);
+        const MachineTimerPlace at = machineTimerAt(m.type, x, y);
+        drawOsd(screen, "timer" + std::to_string(m.timer), SPRITE_ALIGN_CENTER, at.timerX,
+                at.timerY);
         if (!m.product.empty())
-            drawProduct(screen, m.product, x + m.side, y - 6);
+            drawProduct(screen, m.product, at.productX, at.productY);
     }
 
     // The seller works on the second customer, holding a double cone.
     const Place& seller = stand[1];
     drawOsd(screen, "player_left_holding", SPRITE_ALIGN_BOTTOM_CENTER, seller.playerX,
             seller.playerY);
-    drawProduct(screen, {2, 7, 5, 10, 14}, seller.playerX - 22, seller.playerY - 40);
+    drawProduct(screen, {2, 7, 5, 10, 14}, seller.playerX + PLAYER_PRODUCT_DX,
+                seller.playerY + PLAYER_PRODUCT_DY);
     drawOsd(screen, "lvl_base", SPRITE_ALIGN_TOP_LEFT, COUNTER_TOP_LEFT.x, COUNTER_TOP_LEFT.y);
     const std::pair<const char*, int> front[] = {{"machine_3_0", TOPPING_A_PLACE},
                                                  {"machine_4_0", TOPPING_B_PLACE},
@@ -127,7 +137,7 @@ void composePopup(SDL_Surface* screen, bool paused) {
         popup.QuitSetText();
     } else {
         popup.SetText(POPUP_TEXT_LEVEL_FAILED);
-        popup.LevelFailedSetText(19);
+        popup.LevelFailedSetText(LAST_LEVEL);
     }
     popup.Show();
 }
@@ -206,7 +216,7 @@ bool writeScenes(const std::filesystem::path& reviewDir) {
         ok = saveSurfacePng(screen, name + ".png") && ok;
         SDL_FillRect(screen, nullptr, 0);
     };
-    for (int world = 0; world < 4; ++world) {
+    for (int world = 0; world < WORLDS; ++world) {
         composeLevel(screen, world, world == 0);
         save("mock_world" + std::to_string(world));
     }
@@ -216,7 +226,8 @@ bool writeScenes(const std::filesystem::path& reviewDir) {
         save(paused ? "mock_pause" : "mock_failed");
     }
     drawBackground(screen, "bg/intro.bmp");
-    drawOsd(screen, "introbutton_play", SPRITE_ALIGN_TOP_LEFT, 25, 110);
+    const IntroButtonCorner& play = INTRO_BUTTON_TOP_LEFT[INTRO_BUTTON_PLAY];
+    drawOsd(screen, "introbutton_play", SPRITE_ALIGN_TOP_LEFT, play.x, play.y);
     save("mock_intro");
     ok = writeColourVisionSheet(screen, "colourvision_sheet.png") && ok;
     fontQuit();
