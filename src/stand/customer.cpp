@@ -48,12 +48,7 @@ const char* const STORM_BITMAP = ASSETS_DIR "osd/customer_storm.bmp";
 constexpr int ARRIVAL_DELAY = 45;
 // About half a second: long enough to be seen at a glance, short enough to try again.
 constexpr int REFUSAL_FRAMES = 15;
-// The cross sits on the middle of the order; the cloud hangs over the head.
-constexpr int REFUSAL_ABOVE_FEET = 54;
-constexpr int STORM_ABOVE_FEET = 36;
 constexpr int DELAY_STEP = 4;
-constexpr int BUBBLE_ABOVE_FEET = 40;
-constexpr int ORDER_ABOVE_FEET = 56;
 
 // Shared by every customer: the one handed to the latest.
 Soundplayer* customerSoundplayer = nullptr;
@@ -70,8 +65,8 @@ CustomerBubble customerBubbleAt(int x, int y) {
     while (x >= bubbleSides[side].xBelow)
         side++;
     int offset = bubbleSides[side].offset;
-    return {bubbleSides[side].bitmap, x + offset, y - BUBBLE_ABOVE_FEET, x + offset,
-            y - ORDER_ABOVE_FEET};
+    return {bubbleSides[side].bitmap, x + offset, y - CUSTOMER_BUBBLE_ABOVE_FEET, x + offset,
+            y - CUSTOMER_ORDER_ABOVE_FEET};
 }
 
 Customer::Customer(CustomerType type, SDL_Surface* screen, Soundplayer* soundplayer, int x, int y,
@@ -94,10 +89,10 @@ Customer::Customer(CustomerType type, SDL_Surface* screen, Soundplayer* soundpla
         std::make_unique<Sprite>(highlightBitmaps[type], SPRITE_ALIGN_BOTTOM_CENTER, x, y);
     highlightSprite->hide();
     refusalSprite = std::make_unique<Sprite>(REFUSAL_BITMAP, SPRITE_ALIGN_CENTER, bubble.x,
-                                             y - REFUSAL_ABOVE_FEET);
+                                             y - CUSTOMER_REFUSAL_ABOVE_FEET);
     refusalSprite->hide();
-    stormSprite =
-        std::make_unique<Sprite>(STORM_BITMAP, SPRITE_ALIGN_BOTTOM_CENTER, x, y - STORM_ABOVE_FEET);
+    stormSprite = std::make_unique<Sprite>(STORM_BITMAP, SPRITE_ALIGN_BOTTOM_CENTER, x,
+                                           y - CUSTOMER_STORM_ABOVE_FEET);
     stormSprite->hide();
 }
 

@@ -35,6 +35,12 @@ struct CustomerBubble {
     int orderX, orderY; // the order's middle left
 };
 CustomerBubble customerBubbleAt(int x, int y);
+// How far above the feet the bubble's bottom and the order's middle are; the refusal's cross sits
+// on the middle of the order, and the storm cloud hangs over the head.
+constexpr int CUSTOMER_BUBBLE_ABOVE_FEET = 40;
+constexpr int CUSTOMER_ORDER_ABOVE_FEET = 56;
+constexpr int CUSTOMER_REFUSAL_ABOVE_FEET = 54;
+constexpr int CUSTOMER_STORM_ABOVE_FEET = 36;
 
 // A creature of the night at the counter: it settles in, waits for its order to be taken,
 // shows it in a speech bubble and waits for it while its mood sinks from happy to angry, then

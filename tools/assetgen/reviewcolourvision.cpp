@@ -6,6 +6,7 @@
 #include "reviewdrawing.h"
 
 #include "rules/ingredient.h"
+#include "stand/customer.h"
 
 #include <SDL/SDL_ttf.h>
 #include <vector>
@@ -60,14 +61,17 @@ void composePanel(SDL_Surface* screen) {
 
     // Customers' feet on the panel's bottom row, with the game's offsets above them.
     const int feet = 178;
-    drawOsd(screen, "speech_bubble_left_1", SPRITE_ALIGN_BOTTOM_CENTER, 40, feet - 40);
-    drawOrder(screen, orders[0], 40, feet - 56);
-    drawOsd(screen, "customer_refused", SPRITE_ALIGN_CENTER, 40, feet - 54);
+    drawOsd(screen, "speech_bubble_left_1", SPRITE_ALIGN_BOTTOM_CENTER, 40,
+            feet - CUSTOMER_BUBBLE_ABOVE_FEET);
+    drawOrder(screen, orders[0], 40, feet - CUSTOMER_ORDER_ABOVE_FEET);
+    drawOsd(screen, "customer_refused", SPRITE_ALIGN_CENTER, 40,
+            feet - CUSTOMER_REFUSAL_ABOVE_FEET);
     for (int look = 0; look < 5; ++look) {
         int x = 92 + look * 36;
         drawOsd(screen, "customer" + std::to_string(look + 1) + "_angry",
                 SPRITE_ALIGN_BOTTOM_CENTER, x, feet);
-        drawOsd(screen, "customer_storm", SPRITE_ALIGN_BOTTOM_CENTER, x, feet - 36);
+        drawOsd(screen, "customer_storm", SPRITE_ALIGN_BOTTOM_CENTER, x,
+                feet - CUSTOMER_STORM_ABOVE_FEET);
     }
     for (int k = 0; k < 3; ++k)
         drawOsd(screen, "volume" + std::to_string(k * 4), SPRITE_ALIGN_TOP_LEFT, 262, 116 + k * 20);
