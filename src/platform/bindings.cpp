@@ -107,8 +107,10 @@ constexpr std::string_view ALT_PREFIX = "alt+";
 
 BindingKeys current = bindingsDefaults();
 
+// The browser's SDL counts the arrows in another order than the desktop's.
 bool isArrow(const BoundKey& key) {
-    return !key.alt && key.code >= SDLK_UP && key.code <= SDLK_LEFT;
+    return !key.alt && (key.code == SDLK_UP || key.code == SDLK_DOWN || key.code == SDLK_LEFT ||
+                        key.code == SDLK_RIGHT);
 }
 } // namespace
 
