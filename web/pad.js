@@ -1,10 +1,9 @@
-// Gamepads, read through the browser's Gamepad API, in the desktop game's layout: the
-// directional pad and the left stick move, the south button acts, east and Start go back, the
-// shoulders turn the volume down and up. Each press is one key for the game; a stick counts as
-// pressed once it leans past half its travel, so a drifting stick at rest presses nothing. While
-// the page offers its start or "play again" button, the south button presses that. The pads are
-// read every frame only while one is there, and not while the page is put away: a page without
-// a pad, the most of them, spends no frame on it.
+// Gamepads, read through the browser's Gamepad API, in the desktop game's layout: the buttons and
+// stick directions of the game's binding table (gameBindings). Each press is one key for the
+// game; a stick counts as pressed once it leans past half its travel, so a drifting stick at rest
+// presses nothing. While the page offers its start or "play again" button, the act button presses
+// that. The pads are read every frame only while one is there, and not while the page is put
+// away: a page without a pad, the most of them, spends no frame on it.
 (function() {
   'use strict';
 
