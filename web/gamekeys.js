@@ -1,27 +1,17 @@
 // The game's keys as the page presses them for the Back button and the gamepad: the same
 // keyboard events a player's keys send, so the game cannot tell them apart. Named as the game's
-// bindings name their actions (`nightcone --print-keys`), each sends the handheld's key of it.
+// bindings name their actions (`nightcone --print-keys`), each sends its first key in the game's
+// binding table (gameBindings, written by the build from it), the handheld's key of it.
 var gameKeys = (function() {
   'use strict';
-
-  var KEYS = {
-    up: {key: 'ArrowUp', code: 'ArrowUp', keyCode: 38},
-    down: {key: 'ArrowDown', code: 'ArrowDown', keyCode: 40},
-    left: {key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37},
-    right: {key: 'ArrowRight', code: 'ArrowRight', keyCode: 39},
-    act: {key: 'Control', code: 'ControlLeft', keyCode: 17, location: 1},
-    back: {key: 'Escape', code: 'Escape', keyCode: 27},
-    'volume-up': {key: 'Backspace', code: 'Backspace', keyCode: 8},
-    'volume-down': {key: 'Tab', code: 'Tab', keyCode: 9},
-  };
 
   var INPUT_KINDS = {pad: 1};
 
   // The browser's SDL reads the legacy key code, which a constructed event leaves at 0.
   function send(type, name) {
-    var key = KEYS[name];
+    var key = gameBindings[name].keys[0];
     var event = new KeyboardEvent(type, {
-      key: key.key, code: key.code, location: key.location || 0, bubbles: true, cancelable: true,
+      key: key.key, code: key.code, location: key.location, bubbles: true, cancelable: true,
     });
     Object.defineProperty(event, 'keyCode', {value: key.keyCode});
     Object.defineProperty(event, 'which', {value: key.keyCode});

@@ -6,17 +6,15 @@
   'use strict';
 
   var STORAGE_NAME = 'nightcone-keys';
-  // The game's default keys of the actions the list offers, by the browser's key names
-  // (KeyboardEvent.code), as the game's binding table has them.
-  var DEFAULT_KEYS = {
-    act: ['ControlLeft', 'Space', 'Enter', 'KeyB'],
-    back: ['Escape'],
-    'volume-up': ['Backspace'],
-    'volume-down': ['Tab'],
-  };
-
   var list = document.getElementById('key-bindings');
   var reset = document.getElementById('default-keys');
+  // The game's default keys of the actions the list offers, by the browser's key names
+  // (KeyboardEvent.code), from the game's binding table.
+  var DEFAULT_KEYS = {};
+  Array.prototype.forEach.call(list.querySelectorAll('dt[data-action]'), function(term) {
+    var action = term.getAttribute('data-action');
+    DEFAULT_KEYS[action] = gameBindings[action].keys.map(function(key) { return key.code; });
+  });
   var terms = {};
   var shown = {};
   // By action: {code, label} of the player's key.

@@ -61,15 +61,20 @@ test("a key that is another action's only key is refused", async () => {
   const { page, errors } = await openGame();
   await page.evaluate(OPEN_KEYS);
   const act = `document.querySelector('dt[data-action="act"] span').textContent`;
+  const actKeys = await page.evaluate(act);
+  // A key of the list that is its action's only one, by the game's binding table.
+  const onlyKey = await page.evaluate(() => Array.from(document.querySelectorAll('dt[data-action]'))
+    .map((term) => gameBindings[term.getAttribute('data-action')].keys)
+    .find((keys, at) => at > 0 && keys.length === 1)[0].code);
   await page.click('dt[data-action="act"] button');
-  await press(page, 'Escape');
-  assert.equal(await page.evaluate(act), 'Taken: another key…', 'Escape is the only back key');
+  await press(page, onlyKey);
+  assert.equal(await page.evaluate(act), 'Taken: another key…', `${onlyKey} is its action's only key`);
   await press(page, 'x');
   assert.equal(await page.evaluate(act), 'X');
   await page.click(CHANGE_VOLUME_UP);
   await press(page, 'x');
   assert.equal(await page.evaluate(LABEL), 'X', 'x moves to volume up, and act has its own again');
-  assert.equal(await page.evaluate(act), 'Left Ctrl, Space, Enter or B');
+  assert.equal(await page.evaluate(act), actKeys);
   assert.deepEqual(errors, []);
   await page.context().close();
 });

@@ -1,27 +1,22 @@
-// Gamepads, read through the browser's Gamepad API, in the desktop game's layout: the
-// directional pad and the left stick move, the south button acts, east and Start go back, the
-// shoulders turn the volume down and up. Each press is one key for the game; a stick counts as
-// pressed once it leans past half its travel, so a drifting stick at rest presses nothing. While
-// the page offers its start or "play again" button, the south button presses that. The pads are
-// read every frame only while one is there, and not while the page is put away: a page without
-// a pad, the most of them, spends no frame on it.
+// Gamepads, read through the browser's Gamepad API, in the desktop game's layout: the buttons and
+// stick directions of the game's binding table (gameBindings). Each press is one key for the
+// game; a stick counts as pressed once it leans past half its travel, so a drifting stick at rest
+// presses nothing. While the page offers its start or "play again" button, the act button presses
+// that. The pads are read every frame only while one is there, and not while the page is put
+// away: a page without a pad, the most of them, spends no frame on it.
 (function() {
   'use strict';
 
-  // Buttons of the standard mapping.
-  var BUTTON_KEYS = [
-    {button: 12, key: 'up'},
-    {button: 13, key: 'down'},
-    {button: 14, key: 'left'},
-    {button: 15, key: 'right'},
-    {button: 0, key: 'act'},
-    {button: 1, key: 'back'},
-    {button: 9, key: 'back'},
-    {button: 4, key: 'volume-down'},
-    {button: 5, key: 'volume-up'},
-  ];
-  var STICK_X_AXIS = 0;
-  var STICK_Y_AXIS = 1;
+  // Buttons of the standard mapping and the stick's directions, from the game's binding table.
+  var BUTTON_KEYS = [];
+  var STICK_KEYS = [];
+  Object.keys(gameBindings).forEach(function(key) {
+    gameBindings[key].padButtons.forEach(function(button) {
+      BUTTON_KEYS.push({button: button, key: key});
+    });
+    var stick = gameBindings[key].stick;
+    if (stick) STICK_KEYS.push({axis: stick.axis, sign: stick.sign, key: key});
+  });
   var STICK_DEAD_ZONE = 0.5;
 
   // What each pad held at the last look, by its index: each held button or stick direction
@@ -33,13 +28,18 @@
     return Boolean(button) && (typeof button === 'object' ? button.pressed : button > 0.5);
   }
 
-  // The stick's one direction: the axis it leans furthest along, past the dead zone.
+  // The stick's one direction: the one it leans furthest along, past the dead zone.
   function stickKey(pad) {
-    var x = pad.axes[STICK_X_AXIS] || 0;
-    var y = pad.axes[STICK_Y_AXIS] || 0;
-    if (Math.max(Math.abs(x), Math.abs(y)) <= STICK_DEAD_ZONE) return null;
-    if (Math.abs(x) >= Math.abs(y)) return x < 0 ? 'left' : 'right';
-    return y < 0 ? 'up' : 'down';
+    var found = null;
+    var furthest = STICK_DEAD_ZONE;
+    STICK_KEYS.forEach(function(direction) {
+      var lean = (pad.axes[direction.axis] || 0) * direction.sign;
+      if (lean > furthest) {
+        found = direction.key;
+        furthest = lean;
+      }
+    });
+    return found;
   }
 
   function heldKeys(pad) {
@@ -52,11 +52,15 @@
     return held;
   }
 
+  function isActButton(source, key) {
+    return key === 'act' && source.indexOf('button ') === 0;
+  }
+
   // Presses what is held now and was not before; releases what was held and is no longer.
   function change(before, now) {
     Object.keys(now).forEach(function(source) {
       if (source in before) return;
-      if (source === 'button 0' && !start.hidden && !start.disabled) start.click();
+      if (isActButton(source, now[source]) && !start.hidden && !start.disabled) start.click();
       else {
         gameKeys.nextPressFrom('pad');
         gameKeys.press(now[source]);

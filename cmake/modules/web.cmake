@@ -77,28 +77,45 @@ foreach(tune ${WEB_TUNES})
     list(APPEND WEB_TUNE_FILES tunes/${name})
 endforeach()
 
-# The campaign as the page needs it before the game has loaded, written by a small program from
-# the game's own tables and run by Node.js (its output goes through the shell, so this command is
-# not VERBATIM). It compiles its wasm at once: Node.js does not fetch a file by its path.
+# The campaign and the bindings as the page needs them before the game has loaded, written by
+# small programs from the game's own tables and run by Node.js (their output goes through the
+# shell, so these commands are not VERBATIM). They compile their wasm at once: Node.js does not
+# fetch a file by its path.
 find_program(WEB_NODE NAMES node nodejs REQUIRED)
-add_executable(webcampaign ${CMAKE_SOURCE_DIR}/tools/webcampaign/main.cpp)
-target_include_directories(webcampaign PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_options(webcampaign PRIVATE "SHELL:-s ENVIRONMENT=node"
+# web_tool(TOOL SOURCE): the program TOOL, built from SOURCE for Node.js.
+function(web_tool tool source)
+    add_executable(${tool} ${source})
+    target_include_directories(${tool} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    target_link_options(${tool} PRIVATE "SHELL:-s ENVIRONMENT=node"
                                         "SHELL:-s WASM_ASYNC_COMPILATION=0")
+endfunction()
+# web_written(OUTPUT TOOL ARGS...): OUTPUT, written by TOOL run with ARGS.
+function(web_written output tool)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${WEB_NODE} $<TARGET_FILE:${tool}> ${ARGN} > ${output}
+        DEPENDS ${tool})
+endfunction()
+web_tool(webcampaign ${CMAKE_SOURCE_DIR}/tools/webcampaign/main.cpp)
+web_tool(webbindings ${CMAKE_SOURCE_DIR}/tools/webbindings/main.cpp)
+target_link_libraries(webbindings PRIVATE nightcone_core)
 set(WEB_CAMPAIGN_SCRIPT ${CMAKE_BINARY_DIR}/campaign.js)
-add_custom_command(OUTPUT ${WEB_CAMPAIGN_SCRIPT}
-    COMMAND ${WEB_NODE} $<TARGET_FILE:webcampaign> > ${WEB_CAMPAIGN_SCRIPT}
-    DEPENDS webcampaign)
+set(WEB_BINDINGS_SCRIPT ${CMAKE_BINARY_DIR}/bindings.js)
+set(WEB_BINDINGS_LIST ${CMAKE_BINARY_DIR}/bindings-list.txt)
+web_written(${WEB_CAMPAIGN_SCRIPT} webcampaign)
+web_written(${WEB_BINDINGS_SCRIPT} webbindings script)
+web_written(${WEB_BINDINGS_LIST} webbindings list)
 
-# The page around the game (cmake/scripts/webpage.cmake writes its style sheet and its scripts
-# into it), its manifest and the generated icons it installs with.
+# The page around the game (cmake/scripts/webpage.cmake writes its style sheet, its scripts and
+# its Controls list's keys into it), its manifest and the generated icons it installs with.
 file(GLOB WEB_PAGE_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${CMAKE_BINARY_DIR}/index.html -DPAGE=${WEB_DIR}/index.html
         -DSTYLE=${WEB_DIR}/page.css -DWEB_DIR=${WEB_DIR} -DGENERATED_DIR=${CMAKE_BINARY_DIR}
-        -DNODE=${WEB_NODE} -DMINIFIER=${EMSCRIPTEN_ROOT_PATH}/tools/acorn-optimizer.js
+        -DBINDINGS_LIST=${WEB_BINDINGS_LIST} -DNODE=${WEB_NODE}
+        -DMINIFIER=${EMSCRIPTEN_ROOT_PATH}/tools/acorn-optimizer.js
         -P ${CMAKE_SOURCE_DIR}/cmake/scripts/webpage.cmake
     DEPENDS ${WEB_DIR}/index.html ${WEB_DIR}/page.css ${WEB_PAGE_SOURCES} ${WEB_CAMPAIGN_SCRIPT}
+        ${WEB_BINDINGS_SCRIPT} ${WEB_BINDINGS_LIST}
         ${CMAKE_SOURCE_DIR}/cmake/scripts/webpage.cmake
     VERBATIM)
 set(WEB_PAGE_FILES index.html manifest.webmanifest)

@@ -2,7 +2,6 @@
 
 #include "base/decimal.h"
 
-#include <algorithm>
 #include <cassert>
 #include <string_view>
 
@@ -41,42 +40,56 @@ struct KeyName {
     std::string name;
     int code;
     std::string label;
+    BrowserKey browser;
 };
 
-// The named keys but the letters and F1 to F15, which follow them.
+// The named keys but the letters and F1 to F15, which follow them: the name, the key, its label,
+// and the browser's code, key and legacy key code of it, with the side of a key that has two.
 const KeyName SPECIAL_KEYS[] = {
-    {"up", SDLK_UP, "Up"},
-    {"down", SDLK_DOWN, "Down"},
-    {"left", SDLK_LEFT, "Left"},
-    {"right", SDLK_RIGHT, "Right"},
-    {"escape", SDLK_ESCAPE, "Escape"},
-    {"lctrl", SDLK_LCTRL, "Left Ctrl"},
-    {"rctrl", SDLK_RCTRL, "Right Ctrl"},
-    {"lshift", SDLK_LSHIFT, "Left Shift"},
-    {"rshift", SDLK_RSHIFT, "Right Shift"},
-    {"lalt", SDLK_LALT, "Left Alt"},
-    {"backspace", SDLK_BACKSPACE, "Backspace"},
-    {"tab", SDLK_TAB, "Tab"},
-    {"enter", SDLK_RETURN, "Enter"},
-    {"space", SDLK_SPACE, "Space"},
-    {"insert", SDLK_INSERT, "Insert"},
-    {"delete", SDLK_DELETE, "Delete"},
-    {"home", SDLK_HOME, "Home"},
-    {"end", SDLK_END, "End"},
-    {"pageup", SDLK_PAGEUP, "Page Up"},
-    {"pagedown", SDLK_PAGEDOWN, "Page Down"},
+    {"up", SDLK_UP, "Up", {"ArrowUp", "ArrowUp", 38, 0}},
+    {"down", SDLK_DOWN, "Down", {"ArrowDown", "ArrowDown", 40, 0}},
+    {"left", SDLK_LEFT, "Left", {"ArrowLeft", "ArrowLeft", 37, 0}},
+    {"right", SDLK_RIGHT, "Right", {"ArrowRight", "ArrowRight", 39, 0}},
+    {"escape", SDLK_ESCAPE, "Escape", {"Escape", "Escape", 27, 0}},
+    {"lctrl", SDLK_LCTRL, "Left Ctrl", {"ControlLeft", "Control", 17, 1}},
+    {"rctrl", SDLK_RCTRL, "Right Ctrl", {"ControlRight", "Control", 17, 2}},
+    {"lshift", SDLK_LSHIFT, "Left Shift", {"ShiftLeft", "Shift", 16, 1}},
+    {"rshift", SDLK_RSHIFT, "Right Shift", {"ShiftRight", "Shift", 16, 2}},
+    {"lalt", SDLK_LALT, "Left Alt", {"AltLeft", "Alt", 18, 1}},
+    {"backspace", SDLK_BACKSPACE, "Backspace", {"Backspace", "Backspace", 8, 0}},
+    {"tab", SDLK_TAB, "Tab", {"Tab", "Tab", 9, 0}},
+    {"enter", SDLK_RETURN, "Enter", {"Enter", "Enter", 13, 0}},
+    {"space", SDLK_SPACE, "Space", {"Space", " ", 32, 0}},
+    {"insert", SDLK_INSERT, "Insert", {"Insert", "Insert", 45, 0}},
+    {"delete", SDLK_DELETE, "Delete", {"Delete", "Delete", 46, 0}},
+    {"home", SDLK_HOME, "Home", {"Home", "Home", 36, 0}},
+    {"end", SDLK_END, "End", {"End", "End", 35, 0}},
+    {"pageup", SDLK_PAGEUP, "Page Up", {"PageUp", "PageUp", 33, 0}},
+    {"pagedown", SDLK_PAGEDOWN, "Page Down", {"PageDown", "PageDown", 34, 0}},
 };
+// The browser counts the letters and function keys in its legacy key codes from these.
+constexpr int BROWSER_KEY_CODE_A = 65;
+constexpr int BROWSER_KEY_CODE_F1 = 112;
 constexpr int FUNCTION_KEYS = 15;
 
 const std::vector<KeyName>& keyNames() {
     static const std::vector<KeyName> names = [] {
         std::vector<KeyName> all(std::begin(SPECIAL_KEYS), std::end(SPECIAL_KEYS));
-        for (char letter = 'a'; letter <= 'z'; letter++)
-            all.push_back({std::string(1, letter), SDLK_a + (letter - 'a'),
-                           std::string(1, static_cast<char>(letter - 'a' + 'A'))});
-        for (int number = 1; number <= FUNCTION_KEYS; number++)
-            all.push_back(
-                {"f" + std::to_string(number), SDLK_F1 + number - 1, "F" + std::to_string(number)});
+        for (int letter = 0; letter < 26; letter++) {
+            std::string lower(1, static_cast<char>('a' + letter));
+            std::string upper(1, static_cast<char>('A' + letter));
+            all.push_back({lower,
+                           SDLK_a + letter,
+                           upper,
+                           {"Key" + upper, lower, BROWSER_KEY_CODE_A + letter, 0}});
+        }
+        for (int number = 1; number <= FUNCTION_KEYS; number++) {
+            std::string label = "F" + std::to_string(number);
+            all.push_back({"f" + std::to_string(number),
+                           SDLK_F1 + number - 1,
+                           label,
+                           {label, label, BROWSER_KEY_CODE_F1 + number - 1, 0}});
+        }
         return all;
     }();
     return names;
@@ -94,8 +107,10 @@ constexpr std::string_view ALT_PREFIX = "alt+";
 
 BindingKeys current = bindingsDefaults();
 
+// The browser's SDL counts the arrows in another order than the desktop's.
 bool isArrow(const BoundKey& key) {
-    return !key.alt && key.code >= SDLK_UP && key.code <= SDLK_LEFT;
+    return !key.alt && (key.code == SDLK_UP || key.code == SDLK_DOWN || key.code == SDLK_LEFT ||
+                        key.code == SDLK_RIGHT);
 }
 } // namespace
 
@@ -173,6 +188,13 @@ std::string bindingsKeyLabel(const BoundKey& key) {
     return (key.alt ? "Alt+" : "") + (known ? known->label : std::to_string(key.code));
 }
 
+std::optional<BrowserKey> bindingsBrowserKey(const BoundKey& key) {
+    const KeyName* known = nameOf(key.code);
+    if (key.alt || !known)
+        return std::nullopt;
+    return known->browser;
+}
+
 std::string bindingsKeyNames() {
     std::string names;
     for (const KeyName& special : SPECIAL_KEYS)
@@ -195,29 +217,22 @@ std::string bindingsKeysLabel(const BindingRow& row) {
     return bindingsList(labels);
 }
 
-// The arrows, any other key the four share by name, and the codes the handheld sends.
+// The arrows and any other key the four share by name.
 std::string bindingsDirectionsLabel() {
-    std::vector<std::string> named;
-    std::vector<int> codes;
-    for (BindingAction action :
-         {BINDING_ACTION_UP, BINDING_ACTION_DOWN, BINDING_ACTION_LEFT, BINDING_ACTION_RIGHT}) {
-        for (const BoundKey& key : bindingsRow(action).keys) {
-            if (isArrow(key))
-                continue;
-            if (nameOf(key.code))
-                named.push_back(bindingsKeyLabel(key));
-            else
-                codes.push_back(key.code);
-        }
-    }
-    std::sort(codes.begin(), codes.end());
     std::string label = "Arrow keys";
-    for (const std::string& other : named)
-        label += ", " + other;
-    std::string shown;
-    for (int code : codes)
-        shown += (shown.empty() ? "" : ", ") + std::to_string(code);
-    return label + (codes.empty() ? "" : " (or the handheld's direction codes " + shown + ")");
+    for (BindingAction action :
+         {BINDING_ACTION_UP, BINDING_ACTION_DOWN, BINDING_ACTION_LEFT, BINDING_ACTION_RIGHT})
+        for (const BoundKey& key : bindingsRow(action).keys)
+            if (!isArrow(key) && nameOf(key.code))
+                label += ", " + bindingsKeyLabel(key);
+    return label;
+}
+
+std::string bindingsPadDirectionsLabel() {
+    bool stick = false;
+    for (const BindingRow& row : TABLE)
+        stick = stick || (row.hat != 0 && row.stickAxis >= 0);
+    return stick ? "directional pad or left stick" : "directional pad";
 }
 
 std::string bindingsPadLabel(const BindingRow& row) {

@@ -37,7 +37,16 @@ struct BoundKey {
 struct PadButton {
     int sdl; // -1 for a button SDL does not have
     int web;
-    const char* label; // as the README names it
+    const char* label; // as the README and the page name it
+};
+
+// A key as the browser's keyboard events give it (KeyboardEvent.code, .key, the legacy .keyCode
+// and .location), for the web page, which is made from this table.
+struct BrowserKey {
+    std::string code;
+    std::string key;
+    int keyCode;
+    int location;
 };
 
 struct BindingRow {
@@ -73,13 +82,17 @@ bool bindingsParseKey(std::string text, BoundKey& key);
 std::string bindingsKeyName(const BoundKey& key);
 // The key as a player reads it: "Left Ctrl", "Alt+Enter", "B".
 std::string bindingsKeyLabel(const BoundKey& key);
+// The browser's key of a named key without Alt; none for a key the browser cannot send.
+std::optional<BrowserKey> bindingsBrowserKey(const BoundKey& key);
 // The names a key may be given, for --help: "up down ... space, a to z, f1 to f15".
 std::string bindingsKeyNames();
 
 // "A, B or C", as the usage and the README list things.
 std::string bindingsList(const std::vector<std::string>& items);
 // The keys of a row as the README's and the page's controls name them ("Left Ctrl, Space, Enter
-// or B"); the four directions as one: "Arrow keys (or the handheld's direction codes 0, 2, 4, 6)".
+// or B"); the four directions' named keys as one: "Arrow keys".
 std::string bindingsKeysLabel(const BindingRow& row);
 std::string bindingsDirectionsLabel();
+// A row's pad buttons ("east button (B) or Start"); the four directions' as one.
 std::string bindingsPadLabel(const BindingRow& row);
+std::string bindingsPadDirectionsLabel();

@@ -8,9 +8,9 @@
 #include <set>
 #include <sstream>
 
-// The binding table against itself and against every place that repeats it: the README's and
-// the page's controls, the page's key and pad tables and the fuzzer's dictionary. The input
-// mapping, the pad, --help, the script's key names and the soak's unmapped keys are made from it.
+// The binding table against itself and against the places that repeat it by hand: the README's
+// controls and the fuzzer's dictionary. The input mapping, the pad, --help, the script's key
+// names, the soak's unmapped keys and the web page's keys, pad and Controls list are made from it.
 namespace {
 
 std::string sourceFile(const std::string& relative) {
@@ -53,6 +53,25 @@ TEST(Bindings, EveryKeyIsNamedAsItIsRead) {
         EXPECT_FALSE(bindingsParseKey(bad, x)) << bad;
 }
 
+// The web page presses and lists keys by the browser's names of them, the game reads them by the
+// legacy key code and side: each must stand for one key only.
+TEST(Bindings, EveryNamedKeyIsOneKeyOfTheBrowser) {
+    std::map<std::string, int> byCode;
+    std::map<std::pair<int, int>, int> byKeyCode;
+    for (int code = 0; code < SDLK_LAST; code++) {
+        auto browser = bindingsBrowserKey({code, false});
+        if (!browser)
+            continue;
+        EXPECT_TRUE(byCode.emplace(browser->code, code).second) << browser->code;
+        EXPECT_TRUE(
+            byKeyCode.emplace(std::make_pair(browser->keyCode, browser->location), code).second)
+            << browser->code;
+    }
+    EXPECT_EQ(bindingsBrowserKey({SDLK_q, false})->code, "KeyQ");
+    EXPECT_FALSE(bindingsBrowserKey({SDLK_RETURN, true}));
+    EXPECT_FALSE(bindingsBrowserKey({0, false})) << "the handheld's up";
+}
+
 // The cells of the table rows in the README's Controls section.
 std::vector<std::vector<std::string>> readmeControls() {
     std::string readme = sourceFile("README.md");
@@ -71,102 +90,58 @@ std::vector<std::vector<std::string>> readmeControls() {
     return rows;
 }
 
+// The items of a README cell: "Left Ctrl, Space, Enter or B"; none in an empty one.
+std::vector<std::string> items(const std::string& cell) {
+    std::vector<std::string> split;
+    std::regex separator(", | or ");
+    for (std::sregex_token_iterator at(cell.begin(), cell.end(), separator, -1), end; at != end;
+         ++at)
+        if (at->length() > 0)
+            split.push_back(*at);
+    return split;
+}
+
+// The README names each action by its first key and may leave out the others (`--print-keys`
+// lists them all), so a key more needs no new README; what it names must be the action's own.
 TEST(Bindings, TheReadmeShowsEveryBinding) {
     auto rows = readmeControls();
-    auto hasRow = [&](const std::string& keys, const std::string& pad) {
+    auto rowStartingWith = [&](const std::string& key) -> const std::vector<std::string>* {
         for (const auto& cells : rows)
-            if (cells.size() >= 2 && cells[0] == keys && cells[1] == pad)
-                return true;
-        return false;
+            if (cells.size() >= 2 && !items(cells[0]).empty() && items(cells[0]).front() == key)
+                return &cells;
+        return nullptr;
     };
-    EXPECT_TRUE(hasRow(bindingsDirectionsLabel(), "directional pad or left stick"))
-        << bindingsDirectionsLabel();
+    // The directions' row goes on with the handheld's codes in brackets.
+    bool directions = false;
+    for (const auto& cells : rows)
+        directions =
+            directions || (cells.size() >= 2 && cells[0].rfind(bindingsDirectionsLabel(), 0) == 0 &&
+                           cells[1] == bindingsPadDirectionsLabel());
+    EXPECT_TRUE(directions) << "| " << bindingsDirectionsLabel() << " | "
+                            << bindingsPadDirectionsLabel() << " |";
     for (const BindingRow& row : bindingsTable()) {
         if (isDirection(row))
             continue;
-        EXPECT_TRUE(hasRow(bindingsKeysLabel(row), bindingsPadLabel(row)))
-            << "| " << bindingsKeysLabel(row) << " | " << bindingsPadLabel(row) << " |";
-    }
-}
-
-// The page's list names each key of the game it passes on; the browser keeps F11 for itself.
-TEST(Bindings, ThePageShowsEveryKeyBinding) {
-    std::string page = sourceFile("web/index.html");
-    EXPECT_NE(page.find("<dt>Arrow keys</dt>"), std::string::npos);
-    for (const BindingRow& row : bindingsTable()) {
-        if (isDirection(row) || row.action == BINDING_ACTION_FULLSCREEN)
+        const auto* cells = rowStartingWith(bindingsKeyLabel(row.keys.front()));
+        if (!cells) {
+            ADD_FAILURE() << "no row for " << row.name << ": | " << bindingsKeysLabel(row) << " | "
+                          << bindingsPadLabel(row) << " |";
             continue;
-        EXPECT_NE(page.find("data-action=\"" + std::string(row.name) + "\">" +
-                            bindingsKeysLabel(row) + "</"),
-                  std::string::npos)
-            << row.name << ": " << bindingsKeysLabel(row);
-    }
-}
-
-// The browser's names (KeyboardEvent.code) of the keys the page knows but the letters ("KeyB"),
-// and the game's keys they are.
-const std::map<std::string, int> BROWSER_KEYS = {
-    {"ArrowUp", SDLK_UP},        {"ArrowDown", SDLK_DOWN},
-    {"ArrowLeft", SDLK_LEFT},    {"ArrowRight", SDLK_RIGHT},
-    {"ControlLeft", SDLK_LCTRL}, {"Space", SDLK_SPACE},
-    {"Enter", SDLK_RETURN},      {"KeyB", SDLK_b},
-    {"Escape", SDLK_ESCAPE},     {"Backspace", SDLK_BACKSPACE},
-    {"Tab", SDLK_TAB},
-};
-
-int gameKeyOf(const std::string& browserCode) {
-    if (browserCode.size() == 4 && browserCode.rfind("Key", 0) == 0)
-        return SDLK_a + (browserCode[3] - 'A');
-    auto known = BROWSER_KEYS.find(browserCode);
-    return known == BROWSER_KEYS.end() ? -1 : known->second;
-}
-
-// The page presses, for each action but fullscreen, the handheld's key of it.
-TEST(Bindings, ThePagesKeysAreTheHandheldsKeys) {
-    std::string keys = sourceFile("web/gamekeys.js");
-    std::regex entry("'?([a-z-]+)'?: \\{key: '[A-Za-z]+', code: '([A-Za-z]+)'");
-    std::map<std::string, int> sent;
-    for (std::sregex_iterator at(keys.begin(), keys.end(), entry), end; at != end; ++at)
-        sent[(*at)[1]] = gameKeyOf((*at)[2]);
-    std::map<std::string, int> expected;
-    for (const BindingRow& row : bindingsTable())
-        if (row.action != BINDING_ACTION_FULLSCREEN)
-            expected[row.name] = row.keys.front().code;
-    EXPECT_EQ(sent, expected);
-}
-
-// The page's own keys for the actions its Controls list rebinds are the game's.
-TEST(Bindings, ThePageRebindsTheGamesKeys) {
-    std::string page = sourceFile("web/keybindings.js");
-    std::regex entry("'?([a-z-]+)'?: \\[([^\\]]*)\\]");
-    std::map<std::string, std::vector<int>> read;
-    for (std::sregex_iterator at(page.begin(), page.end(), entry), end; at != end; ++at) {
-        std::string codes = (*at)[2];
-        std::regex quoted("'([A-Za-z]+)'");
-        for (std::sregex_iterator code(codes.begin(), codes.end(), quoted); code != end; ++code)
-            read[(*at)[1]].push_back(gameKeyOf((*code)[1]));
-    }
-    std::map<std::string, std::vector<int>> expected;
-    for (const BindingRow& row : bindingsTable()) {
-        if (isDirection(row) || row.action == BINDING_ACTION_FULLSCREEN)
-            continue;
+        }
+        std::set<std::string> keys, buttons;
         for (const BoundKey& key : row.keys)
-            expected[row.name].push_back(key.code);
-    }
-    EXPECT_EQ(read, expected);
-}
-
-TEST(Bindings, ThePagesPadIsTheGamesPad) {
-    std::string pad = sourceFile("web/pad.js");
-    std::regex entry("\\{button: ([0-9]+), key: '([a-z-]+)'\\}");
-    std::set<std::pair<int, std::string>> read;
-    for (std::sregex_iterator at(pad.begin(), pad.end(), entry), end; at != end; ++at)
-        read.emplace(std::stoi((*at)[1]), (*at)[2]);
-    std::set<std::pair<int, std::string>> expected;
-    for (const BindingRow& row : bindingsTable())
+            keys.insert(bindingsKeyLabel(key));
         for (const PadButton& button : row.padButtons)
-            expected.emplace(button.web, row.name);
-    EXPECT_EQ(read, expected);
+            buttons.insert(button.label);
+        for (const std::string& key : items((*cells)[0]))
+            EXPECT_EQ(keys.count(key), 1u) << row.name << " has no key " << key;
+        auto shownButtons = items((*cells)[1]);
+        EXPECT_EQ(shownButtons.empty() ? "" : shownButtons.front(),
+                  row.padButtons.empty() ? "" : row.padButtons.front().label)
+            << row.name << "'s first pad button";
+        for (const std::string& button : shownButtons)
+            EXPECT_EQ(buttons.count(button), 1u) << row.name << " has no pad button " << button;
+    }
 }
 
 // The fuzzer reads a key as its index in the table, times 8; fullscreen is no key of the scene.
