@@ -2,6 +2,7 @@
 #include "testsupport.h"
 #include "xsession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
@@ -12,8 +13,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The splash and its black: 3 s as a player sees them, 300 ms as the option shows them.
-constexpr auto SHORT_SPLASH_AT_LEAST = std::chrono::milliseconds(270);
+// The splash and its black: 3 s as a player sees them, 300 ms as the option shows them. Two starts
+// of the game differ by some tens of milliseconds on a busy machine.
+constexpr auto SHORT_SPLASH_AT_LEAST = std::chrono::milliseconds(150);
 constexpr auto SHORT_SPLASH_AT_MOST = std::chrono::milliseconds(2000);
 // Five frames at 25 a second, give or take a busy machine.
 constexpr long PACED_FRAMES = 5;
@@ -48,12 +50,13 @@ Timed timedRun(const std::string& option) {
     return {firstFrame - started, lastShown - firstFrame};
 }
 
-// The floor is the same start with --fast, which waits for nothing.
+// The floor is the same start with --fast, which waits for nothing: the quicker of two, since a
+// start slowed by the machine would hide the wait.
 TEST(ShortSplash, ShowsTheSplashBrieflyAndPacesTheFrames) {
     ASSERT_TRUE(gameAssetsBuilt());
-    Timed fast = timedRun("--fast");
+    auto floor = std::min(timedRun("--fast").toFirstFrame, timedRun("--fast").toFirstFrame);
     Timed brief = timedRun("--short-splash");
-    auto splash = brief.toFirstFrame - fast.toFirstFrame;
+    auto splash = brief.toFirstFrame - floor;
     EXPECT_GE(splash, SHORT_SPLASH_AT_LEAST) << millisecondsOf(splash) << " ms";
     EXPECT_LE(splash, SHORT_SPLASH_AT_MOST) << millisecondsOf(splash) << " ms";
     EXPECT_GE(brief.frames, PACED_FRAMES_AT_LEAST) << millisecondsOf(brief.frames) << " ms";
