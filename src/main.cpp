@@ -43,6 +43,8 @@
 namespace {
 constexpr Uint32 SPLASH_MILLISECONDS = 2000;
 constexpr Uint32 SPLASH_BLACK_MILLISECONDS = 1000;
+// --short-splash shows them for this part of their time: the tests that only wait through them.
+constexpr Uint32 SHORT_SPLASH_DIVISOR = 10;
 
 // What the shell works with lives for the whole run and is freed at shutdown.
 std::unique_ptr<Soundplayer> soundPlayer;
@@ -90,8 +92,11 @@ int continueAfter(Uint32 milliseconds, StartStep next) {
 }
 #endif
 
-Uint32 unlessFast(Uint32 milliseconds) {
-    return harness->fast() ? 0 : milliseconds;
+// A wait of the splash as the harness asks: none with --fast, a tenth with --short-splash.
+Uint32 splashWait(Uint32 milliseconds) {
+    if (harness->fast())
+        return 0;
+    return harness->options.shortSplash ? milliseconds / SHORT_SPLASH_DIVISOR : milliseconds;
 }
 
 void shutDown();
@@ -359,14 +364,14 @@ int startLoopOnceLoaded() {
 int showBlack() {
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     displayPresent();
-    return continueAfter(unlessFast(SPLASH_BLACK_MILLISECONDS), startLoopOnceLoaded);
+    return continueAfter(splashWait(SPLASH_BLACK_MILLISECONDS), startLoopOnceLoaded);
 }
 
 int showSplash() {
     SurfacePtr splash(load_image(ASSETS_DIR "bg/splash.png"));
     drawPicture(splash.get(), screen, 0, 0);
     displayPresent();
-    return continueAfter(unlessFast(SPLASH_MILLISECONDS), showBlack);
+    return continueAfter(splashWait(SPLASH_MILLISECONDS), showBlack);
 }
 } // namespace
 

@@ -220,6 +220,10 @@ OptionsResult optionsParse(int argc, const char* const* argv) {
             result.options.fast = true;
             continue;
         }
+        if (name == "--short-splash" && !value) {
+            result.options.shortSplash = true;
+            continue;
+        }
         if (name == "--fullscreen" && !value) {
             result.options.display.fullscreen = true;
             continue;
@@ -284,6 +288,8 @@ std::string optionsUsage() {
            "  --script FILE            replay input events from FILE, one a line:\n" +
            wrapped(inputscriptUsage()) +
            "  --fast                   never wait: no splash pause, no frame pacing\n"
+           "  --short-splash           show the splash and the black after it for a tenth of\n"
+           "                           their time, and pace the frames as usual\n"
            "  --frames N               stop after N frames, as if the credits were confirmed\n"
            "  --screenshot FRAME:PATH  save the screen as a BMP after FRAME is drawn "
            "(repeatable)\n"

@@ -20,6 +20,7 @@ struct Options {
     DisplaySettings display;             // --scale N|auto, --fullscreen
     std::string scriptPath;              // --script: input events to replay, empty for none
     bool fast = false;                   // --fast: never wait, neither splash nor pacing
+    bool shortSplash = false;            // --short-splash: a glimpse of the splash, frames paced
     std::optional<long> frames;          // --frames: stop after this many loop frames
     std::vector<Screenshot> screenshots; // --screenshot FRAME:PATH, repeatable
     // --window-screenshot FRAME:PATH: the window as the player sees it, repeatable

@@ -68,6 +68,7 @@ TEST(ClockStep, FramesKeepTheirPaceAndTheShiftItsTrace) {
                        "FAKETIME_DONT_FAKE_MONOTONIC=1"};
     std::string shots = makeTempDir();
     std::vector<std::string> args = shift;
+    args.push_back("--short-splash");
     for (const char* frame : {"25", "50", "75"})
         args.insert(args.end(), {"--screenshot", std::string(frame) + ":" + shots + "/" + frame});
     RunningGame game = run.start(args);

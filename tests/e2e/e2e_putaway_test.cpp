@@ -96,9 +96,10 @@ TEST_P(PutAwayOnX, PausesTheShift) {
         run.environment.push_back("LD_LIBRARY_PATH=" + compatLibraryDir());
     }
     std::string dir = makeTempDir();
-    RunningGame game = run.start({"--script", run.writeScript("1 key lctrl\n"), "--clock", CLOCK,
-                                  "--frames", "90", "--screenshot", "20:" + dir + "/shift.bmp",
-                                  "--screenshot", "89:" + dir + "/end.bmp"});
+    RunningGame game =
+        run.start({"--short-splash", "--script", run.writeScript("1 key lctrl\n"), "--clock", CLOCK,
+                   "--frames", "90", "--screenshot", "20:" + dir + "/shift.bmp", "--screenshot",
+                   "89:" + dir + "/end.bmp"});
     std::string window = x.waitForWindow();
     ASSERT_FALSE(window.empty()) << "no window";
     // The keyboard is the game's while the splash shows; that change is not the shift's.

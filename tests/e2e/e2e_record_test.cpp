@@ -235,9 +235,9 @@ TEST_P(RecordOnX, RealInputReplaysHeadlessToTheSameTrace) {
     }
     std::string dir = makeTempDir();
     Recorded session{{}, dir + "/session.txt", dir + "/played.bmp"};
-    RunningGame game = run.start({"--record", session.recording, "--frames", FRAMES, "--screenshot",
-                                  "5:" + dir + "/looping.bmp", "--screenshot",
-                                  std::string(LAST_FRAME) + ":" + session.shot});
+    RunningGame game = run.start({"--short-splash", "--record", session.recording, "--frames",
+                                  FRAMES, "--screenshot", "5:" + dir + "/looping.bmp",
+                                  "--screenshot", std::string(LAST_FRAME) + ":" + session.shot});
     std::string window = x.waitForWindow();
     ASSERT_FALSE(window.empty()) << "no window";
     ASSERT_TRUE(x.xdotool("windowfocus --sync " + window));

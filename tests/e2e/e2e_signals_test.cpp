@@ -49,9 +49,13 @@ TEST_P(QuitSignal, EndsTheGameAtOnceAndThePartnerSeesTheSignal) {
     }
     std::string shot = makeTempDir() + "/frame20.bmp";
     // The screenshot of frame 20 tells that the game runs its frames on the screen the script
-    // brought it to.
-    RunningGame game = run.start({"--script", run.writeScript(c.script), "--screenshot",
-                                  "20:" + shot, "--clock", "1700000000"});
+    // brought it to. A case that is not about the splash waits through a short one.
+    std::vector<std::string> args = {"--script",     run.writeScript(c.script),
+                                     "--screenshot", "20:" + shot,
+                                     "--clock",      "1700000000"};
+    if (!c.duringSplash)
+        args.push_back("--short-splash");
+    RunningGame game = run.start(args);
     if (c.duringSplash)
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     else

@@ -42,11 +42,12 @@ TEST(Options, ReadsTheWindowOptions) {
 
 TEST(Options, ReadsEveryHarnessOption) {
     OptionsResult result =
-        parse({"--script", "walk.txt", "--fast", "--frames=120", "--screenshot", "0:a.bmp",
-               "--screenshot=7:/tmp/b:c.bmp", "--clock", "1700000000"});
+        parse({"--script", "walk.txt", "--fast", "--short-splash", "--frames=120", "--screenshot",
+               "0:a.bmp", "--screenshot=7:/tmp/b:c.bmp", "--clock", "1700000000"});
     ASSERT_EQ(result.outcome, OPTIONS_RUN) << result.error;
     EXPECT_EQ(result.options.scriptPath, "walk.txt");
     EXPECT_TRUE(result.options.fast);
+    EXPECT_TRUE(result.options.shortSplash);
     EXPECT_EQ(result.options.frames, 120);
     ASSERT_EQ(result.options.screenshots.size(), 2u);
     EXPECT_EQ(result.options.screenshots[0].frame, 0);
@@ -149,9 +150,9 @@ TEST(Options, AValueIsNeverAnOption) {
 }
 
 TEST(Options, UsageListsEveryOption) {
-    for (const char* option :
-         {"--scale", "--fullscreen", "--script", "--fast", "--frames", "--screenshot",
-          "--window-screenshot", "--clock", "--help", "--version", "F11", "Alt+Enter"})
+    for (const char* option : {"--scale", "--fullscreen", "--script", "--fast", "--short-splash",
+                               "--frames", "--screenshot", "--window-screenshot", "--clock",
+                               "--help", "--version", "F11", "Alt+Enter"})
         EXPECT_NE(optionsUsage().find(option), std::string::npos) << option;
 }
 
