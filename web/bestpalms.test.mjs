@@ -56,9 +56,7 @@ test('by touch in Chromium, the best palms are counted, kept and survive a reloa
   await page.tap('#start');
   const handed = await page.waitForFunction(new Function(TRY_HANDED), null, { timeout: 10000 });
   assert.equal(await handed.jsonValue(), KEPT_AFTER, 'handed to the game');
-  // The lost night's tune may not have reached a phone's page yet: that is the page's loading of
-  // the tunes, which this test leaves to the others.
-  assert.deepEqual(errors.filter((error) => !/music/.test(error)), []);
+  assert.deepEqual(errors, []);
   await page.context().close();
 });
 

@@ -18,9 +18,10 @@ var gameFiles = (function() {
   // The longest the page's thread keeps to writing files before it lets the page go on.
   var SLICE_MILLISECONDS = 8;
 
-  // The rest, by file name, in the order it is still to come.
+  // The rest, by file name, in the order it is still to come, and the file on its way (out of the
+  // queue, so that a tune moved ahead is never taken for it), or null.
   var queue = [];
-  var fetchingRest = false;
+  var onItsWay = null;
   // Files waiting for the game's file system, by path, until it is there.
   var unwritten = {};
   var fileSystemReady = false;
@@ -113,13 +114,12 @@ var gameFiles = (function() {
 
   // One file of the rest after the other, so that each comes as soon as it can.
   function fetchNext() {
-    if (fetchingRest) return;
+    if (onItsWay !== null) return;
     if (queue.length === 0) {
       allHere();
       return;
     }
-    fetchingRest = true;
-    var name = queue[0];
+    var name = onItsWay = queue.shift();
     var url = name === MORE ? MORE : fileOfTune(name);
     gameLoader.download(url).then(function(result) {
       if (result.reason) throw new Error(result.reason);
@@ -128,14 +128,14 @@ var gameFiles = (function() {
       files[tunePath(name)] = new Uint8Array(result.bytes);
       return files;
     }).then(keepInSlices).then(function() {
-      queue.shift();
       if (name === MORE) moreHere = true;
-      fetchingRest = false;
+      onItsWay = null;
       fetchNext();
     }).catch(function(error) {
       console.warn(error.message + ' It is tried again.');
       setTimeout(function() {
-        fetchingRest = false;
+        queue.unshift(name);
+        onItsWay = null;
         fetchNext();
       }, RETRY_MILLISECONDS);
     });
@@ -157,13 +157,12 @@ var gameFiles = (function() {
     playFrom: function(night) {
       var first = gameNights.tuneOf(night);
       var at = queue.indexOf(first);
+      // On its way or here already.
       if (at < 0) return;
       queue.splice(at, 1);
-      // After the file on its way, and what the game loads before the intro.
+      // After what the game loads before the intro.
       var ahead = 0;
-      while (ahead < queue.length && ((ahead === 0 && fetchingRest) || queue[ahead] === MORE ||
-                                      queue[ahead] === TITLE_TUNE))
-        ahead++;
+      while (ahead < queue.length && (queue[ahead] === MORE || queue[ahead] === TITLE_TUNE)) ahead++;
       queue.splice(ahead, 0, first);
     },
     // Whether the game has every picture and sound it loads when the splash is over.
@@ -174,14 +173,14 @@ var gameFiles = (function() {
     waitForTune: function(path, arrived) {
       if (written[path] || path.indexOf(TUNES_IN_GAME) !== 0) return false;
       var name = path.slice(TUNES_IN_GAME.length);
-      if (queue.indexOf(name) < 0) return false;
+      if (name !== onItsWay && queue.indexOf(name) < 0) return false;
       (tuneWaiters[path] = tuneWaiters[path] || []).push(arrived);
       return true;
     },
     // then() runs once every file of the game has come.
     whenAllHere: function(then) {
       allHereWaiters.push(then);
-      if (queue.length === 0 && !fetchingRest && fileSystemReady) allHere();
+      if (queue.length === 0 && onItsWay === null && fileSystemReady) allHere();
     },
     writeFile: writeFile,
   };
