@@ -8,7 +8,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { startWebKit } from './testsupport/webkit.mjs';
-import { openPage, outputDir, root, server, waitForLine } from './testsupport/browser.mjs';
+import {
+  openPage, outputDir, root, server, waitForLine, waitForStart,
+} from './testsupport/browser.mjs';
 
 const PINNED_CLOCK = 1700000000;
 const KEPT_AS = 'nightcone-best-palms';
@@ -50,7 +52,7 @@ test('by touch in Chromium, the best palms are counted, kept and survive a reloa
                              [KEPT_AS, KEPT_AFTER], { timeout: 5000 });
 
   await page.reload();
-  await page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
+  await waitForStart(page);
   assert.equal(await page.evaluate(([name]) => localStorage.getItem(name), [KEPT_AS]), KEPT_AFTER,
                'kept across the reload');
   await page.tap('#start');

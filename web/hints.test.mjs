@@ -9,7 +9,7 @@ import { startWebKit } from './testsupport/webkit.mjs';
 import { SCREEN_WIDTH } from './testsupport/pictures.mjs';
 import {
   READ_SCREEN, RECORD_CONSOLE, gamePicture, nativeIntro, nativeIntroTouch, openGame, readScreen,
-  screenFrom, server, waitForLine, waitForScreen, waitFrames,
+  screenFrom, server, waitForLine, waitForScreen, waitForStart, waitFrames,
 } from './testsupport/browser.mjs';
 
 const PLAY = [60, 120];
@@ -102,7 +102,7 @@ test('on a phone the hints say TAP, and the night lost says how to retry by touc
 
   // After a reload the page hands it back to the game, which then says nothing it knew.
   await page.reload();
-  await page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
+  await waitForStart(page);
   assert.deepEqual(hintsKept(await page.evaluate((name) => localStorage.getItem(name), KEPT_HINTS)), kept);
   assert.deepEqual(errors, []);
   await page.context().close();

@@ -6,8 +6,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { testInEachEngine } from './testsupport/engines.mjs';
 import {
-  READ_SCREEN, VOLUME_STEP, WATCH_VOLUME, nativeIntro, openGame, screenFrom, server,
-  waitForScreen, waitFrames,
+  READ_SCREEN, REFUSE_STORAGE, VOLUME_STEP, WATCH_VOLUME, nativeIntro, openGame, screenFrom,
+  server, waitForScreen, waitForStart, waitFrames,
 } from './testsupport/browser.mjs';
 
 const OPEN_KEYS = "document.getElementById('controls').open = true; document.getElementById('keys').open = true;";
@@ -41,7 +41,7 @@ test('a key chosen for volume up turns it up, Backspace no more, and is kept', a
   assert.equal((await page.evaluate(() => testVolumes)).length, 2);
 
   await page.reload();
-  await page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
+  await waitForStart(page);
   assert.equal(await page.evaluate(LABEL), 'V', 'kept across the reload');
   await startWatched(page);
   await press(page, 'v');
@@ -51,7 +51,7 @@ test('a key chosen for volume up turns it up, Backspace no more, and is kept', a
   await page.click('#default-keys');
   assert.equal(await page.evaluate(LABEL), 'Backspace');
   await page.reload();
-  await page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
+  await waitForStart(page);
   assert.equal(await page.evaluate(LABEL), 'Backspace', 'the defaults kept too');
   assert.deepEqual(errors, []);
   await page.context().close();
@@ -80,15 +80,13 @@ test("a key that is another action's only key is refused", async () => {
 });
 
 test('with storage refused a chosen key works and is only forgotten', async () => {
-  const refuse = `Object.defineProperty(window, 'localStorage', {
-    get() { throw new DOMException('refused', 'SecurityError'); } });`;
-  const { page, errors } = await openGame({ initScript: refuse });
+  const { page, errors } = await openGame({ initScript: REFUSE_STORAGE });
   await page.evaluate(OPEN_KEYS);
   await page.click(CHANGE_VOLUME_UP);
   await press(page, 'v');
   assert.equal(await page.evaluate(LABEL), 'V');
   await page.reload();
-  await page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
+  await waitForStart(page);
   assert.equal(await page.evaluate(LABEL), 'Backspace', 'forgotten');
   assert.deepEqual(errors, []);
   await page.context().close();

@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { KEYS } from './testsupport/remote.mjs';
 import { testInEachEngine } from './testsupport/engines.mjs';
 import {
-  READ_SCREEN, VOLUME_STEP, WATCH_VOLUME, nativeIntro, openGame, pressKeys, screenFrom, server,
-  waitForScreen,
+  READ_SCREEN, REFUSE_STORAGE, VOLUME_STEP, WATCH_VOLUME, nativeIntro, openGame, pressKeys,
+  screenFrom, server, waitForScreen, waitForStart,
 } from './testsupport/browser.mjs';
 
 // What the button says: its words and whether its icon shows the cross.
@@ -77,7 +77,7 @@ test('by touch and by keyboard, and muted it is kept for the next visit', async 
   assert.equal(await page.isVisible('#start'), true, 'the game has not started');
 
   await page.reload();
-  await page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
+  await waitForStart(page);
   assert.deepEqual(await buttonState(page), OFF, 'kept across the reload');
   await startWatched(page);
   // The game starts silent, and volume up starts from silence.
@@ -90,14 +90,12 @@ test('by touch and by keyboard, and muted it is kept for the next visit', async 
 });
 
 test('with storage refused the button still works and only forgets', async () => {
-  const refuse = `Object.defineProperty(window, 'localStorage', {
-    get() { throw new DOMException('refused', 'SecurityError'); } });`;
-  const { page, errors } = await openGame({ initScript: refuse });
+  const { page, errors } = await openGame({ initScript: REFUSE_STORAGE });
   await startWatched(page);
   await page.click('#sound');
   assert.deepEqual(await buttonState(page), OFF);
   await page.reload();
-  await page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
+  await waitForStart(page);
   assert.deepEqual(await buttonState(page), ON, 'forgotten');
   assert.deepEqual(errors, []);
   await page.context().close();

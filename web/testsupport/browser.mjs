@@ -152,6 +152,10 @@ export function waitForStart(page) {
   return page.waitForSelector('#start:not([disabled])', { timeout: 60000 });
 }
 
+// An init script after which the page's storage throws, as a browser set to keep nothing does.
+export const REFUSE_STORAGE = `Object.defineProperty(window, 'localStorage', {
+  get() { throw new DOMException('refused', 'SecurityError'); } });`;
+
 // The page's screen as base64 RGBA, for Chromium's evaluate and WebDriver's scripts alike.
 export const READ_SCREEN = `(() => {
   const canvas = document.getElementById('screen');
